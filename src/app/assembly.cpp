@@ -1,0 +1,32 @@
+#include "app/assembly.h"
+
+#include <stdexcept>
+
+#include "content/catalogue.h"
+#include "engine/random.h"
+#include "engine/scene/scene.h"
+#include "engine/settings.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/localisation.h"
+#include "platform/host.h"
+
+namespace app {
+
+void assembleGame(const GameSetup& setup) {
+    engine::setAssetFolder(platform::assetFolder());
+    engine::settings::load(engine::assetFile("data/settings.json"));
+    if (!setup.settingsFile.empty()) engine::settings::load(setup.settingsFile);
+    engine::loadTranslations(engine::assetFile("data/translations"));
+
+    engine::setDataFolder(setup.dataFolder);
+    engine::prefs::load();
+    engine::seedRandom(setup.seed);
+
+    content::defineCatalogue();
+    if (setup.firstScene.empty()) return engine::loadScene(0);
+    if (!engine::sceneExists(setup.firstScene)) throw std::runtime_error("there is no scene " + setup.firstScene);
+    engine::loadScene(setup.firstScene);
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#include "content/catalogue.h"
+
+namespace content {
+
+// Each of these stands at the end of the file that holds what it defines.
+
+// Art and sound
+void defineIcons();
+void defineLogo();
+
+// Figures
+
+// Stadium
+
+// Scenes
+void defineSplashScene();
+
+// Match
+
+// Around the match
+
+// Shell
+void defineDialogs();
+
+// Squad
+
+// World map
+
+// Competitions
+
+// Services
+
+// Extras
+
+void defineCatalogue() {
+    // The game goes through its first three scenes in this order.
+    defineSplashScene();
+
+    // Art and sound
+    defineIcons();
+    defineLogo();
+
+    // Figures
+
+    // Stadium
+
+    // Match
+
+    // Around the match
+
+    // Shell
+    defineDialogs();
+
+    // Squad
+
+    // World map
+
+    // Competitions
+
+    // Services
+
+    // Extras
+}
+
+}  // namespace content

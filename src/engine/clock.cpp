@@ -1,0 +1,52 @@
+#include "engine/clock.h"
+
+namespace engine {
+namespace {
+
+std::int64_t frames = 0;
+double scaledFrames = 0;
+float scale = 1;
+float scaleOfThisFrame = 1;
+std::function<LocalTime()> localTimeSource;
+
+}  // namespace
+
+float deltaTime() {
+    return kFrameSeconds * scaleOfThisFrame;
+}
+
+double gameTime() {
+    return scaledFrames / kFramesPerSecond;
+}
+
+double unscaledTime() {
+    return static_cast<double>(frames) / kFramesPerSecond;
+}
+
+std::int64_t frameCount() {
+    return frames;
+}
+
+float timeScale() {
+    return scale;
+}
+
+void setTimeScale(float newScale) {
+    scale = newScale;
+}
+
+LocalTime localTime() {
+    return localTimeSource ? localTimeSource() : LocalTime{};
+}
+
+void setLocalTimeSource(std::function<LocalTime()> source) {
+    localTimeSource = std::move(source);
+}
+
+void advanceClock() {
+    ++frames;
+    scaleOfThisFrame = scale;
+    scaledFrames += scale;
+}
+
+}  // namespace engine

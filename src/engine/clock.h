@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+/// Logic runs at this fixed step, whatever the display does.
+inline constexpr int kFramesPerSecond = 60;
+inline constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
+
+/// Game seconds that pass in this frame and in its physics step.
+float deltaTime();
+/// Seconds since launch, with and without the time scale applied.
+double gameTime();
+double unscaledTime();
+std::int64_t frameCount();
+
+/// 0 pauses the game: no physics step runs, while frame hooks and unscaled tweens go on. A change takes effect
+/// from the next frame.
+float timeScale();
+void setTimeScale(float scale);
+
+/// A date and time of day as the device shows it.
+using LocalTime = std::chrono::local_seconds;
+LocalTime localTime();
+void setLocalTimeSource(std::function<LocalTime()> source);
+
+/// Begins the next frame; only the frame loop calls it.
+void advanceClock();
+
+}  // namespace engine
