@@ -29,6 +29,9 @@ inline constexpr std::string_view kRegionTeamSelection = "Menus/RegionTeamSelect
 inline constexpr std::string_view kGym = "Menus/PlayerGymMenu";
 inline constexpr std::string_view kPlayerCustomization = "Menus/PlayerCustomizationMenu";
 inline constexpr std::string_view kLineUp = "Menus/PlayerLineUpMenu";
+inline constexpr std::string_view kPlayerNames = "Menus/PlayerNameListMenu";
+inline constexpr std::string_view kFormation = "Menus/PlayerConfigurationMenu";
+inline constexpr std::string_view kEfficiency = "Menus/PlayerEfficiencyMenu";
 
 // Single matches
 inline constexpr std::string_view kVersus = "Menus/VersusMenu";
