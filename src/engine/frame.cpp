@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/world.h"
@@ -24,6 +25,7 @@ void runFrame() {
     world().runStarts();
     if (deltaTime() > 0) {
         world().runPhysicsStepHooks();
+        stepPhysics(deltaTime());
     }
     world().runFrameHooks();
     world().runDueCallsAndRoutines();

@@ -58,6 +58,7 @@ protected:
     virtual void onQuit() {}
 
 private:
+    friend class TouchLog;
     friend class World;
 
     using Method = void (Behaviour::*)();
