@@ -9,6 +9,9 @@ void defineIcons();
 void defineLogo();
 
 // Figures
+void defineClips();
+void defineKits();
+void defineManagerPortrait();
 
 // Stadium
 
@@ -41,6 +44,9 @@ void defineCatalogue() {
     defineLogo();
 
     // Figures
+    defineClips();
+    defineKits();
+    defineManagerPortrait();
 
     // Stadium
 

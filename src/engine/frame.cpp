@@ -1,5 +1,6 @@
 #include "engine/frame.h"
 
+#include "engine/animation/animator.h"
 #include "engine/clock.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -29,6 +30,7 @@ void runFrame() {
     }
     world().runFrameHooks();
     world().runDueCallsAndRoutines();
+    advanceAnimation();
     advanceTweens();
     world().runLateHooks();
     world().destroyDoomed();

@@ -16,6 +16,24 @@ inline std::string kit(int number) {
     return "Uniforms/Uniform_" + std::to_string(number);
 }
 
+/// The picture of a kit's shirt, for menus.
+inline std::string shirt(int number) {
+    return "Uniforms/Shirt_" + std::to_string(number);
+}
+
+/// The kit of one of `kits::kNations`.
+inline std::string nationalKit(std::string_view nation) {
+    return "Textures/player_" + std::string(nation) + "_texture";
+}
+
+inline constexpr std::string_view kOwnKeeperKit = "Uniforms/Keeper_1";
+inline constexpr std::string_view kOpponentKeeperKit = "Uniforms/Keeper_2";
+inline constexpr std::string_view kRefereeKit = "Uniforms/Referee";
+inline constexpr std::string_view kDancerKit = "Uniforms/Dancer";
+
+/// Head and shoulders on a clear ground, 4:5, cut off at the bottom edge.
+inline constexpr std::string_view kManagerPortrait = "Portraits/Manager";
+
 /// Grass textures 1 to 6.
 inline std::string grass(int number) {
     return "Grass/ground" + std::to_string(number);
