@@ -8,9 +8,11 @@ void defineClips() {
     using namespace clips;
     const auto define = [](std::string_view name, engine::AnimationClip clip) {
         clip.poseAt = [](float) { return engine::Pose{}; };
-        engine::Resources<engine::AnimationClip>::define(name, [clip] { return std::make_shared<engine::AnimationClip>(clip); });
+        engine::Resources<engine::AnimationClip>::define(
+            name, [clip] { return std::make_shared<engine::AnimationClip>(clip); });
     };
-    for (auto name : {kWalk, kRun, kSprint, kIdle, kReady, kDejection, kFlail, kKeeperStance, kKeeperWalk, kKeeperHold}) define(name, {1, true});
+    for (auto name : {kWalk, kRun, kSprint, kIdle, kReady, kDejection, kFlail, kKeeperStance, kKeeperWalk, kKeeperHold})
+        define(name, {1, true});
     for (auto name : kIdles) define(name, {3, true});
     for (auto name : kRests) define(name, {3});
     for (auto name : kCelebrations) define(name, {3, true});
@@ -23,7 +25,8 @@ void defineClips() {
     define(kSlide, {.seconds = 0.9f, .events = {{clip_events::kTackle, 0.4f}}});
     define(kInjuryFall, {1.1f});
     for (auto name : {kCatchLow, kCatchHigh}) define(name, {0.8f});
-    for (auto name : {kDiveLeftLow, kDiveLeftHigh, kDiveRightLow, kDiveRightHigh}) define(name, {.seconds = 1.3f, .events = {{clip_events::kHitGround, 0.42f}}});
+    for (auto name : {kDiveLeftLow, kDiveLeftHigh, kDiveRightLow, kDiveRightHigh})
+        define(name, {.seconds = 1.3f, .events = {{clip_events::kHitGround, 0.42f}}});
     for (auto name : {kKeeperThrow, kGoalKick}) define(name, {1.2f});
 }
 

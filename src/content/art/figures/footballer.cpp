@@ -17,7 +17,8 @@ engine::ClipPlayer& dressFigure(engine::Object& object, const Figure& figure) {
     });
     auto& player = object.add<engine::ClipPlayer>(anatomy::skeleton());
     player.play(clips::kIdle);
-    object.add<engine::MeshRenderer>(kMesh, std::vector{figure.kit ? figure.kit : engine::makeMaterial({}), engine::makeMaterial({})});
+    object.add<engine::MeshRenderer>(
+        kMesh, std::vector{figure.kit ? figure.kit : engine::makeMaterial({}), engine::makeMaterial({})});
     return player;
 }
 

@@ -62,7 +62,8 @@ void paintPattern(Painter& painter, const Kit& kit, bool front) {
             for (float y : {36, 59, 82}) painter.rect({-1, y}, {102, 11}).fill(kit.trim);
             break;
         case Pattern::Checks:
-            for (int cell = 0; cell < 25; cell += 2) painter.rect(Vec2(cell % 5, cell / 5) * 20.0f, {20, 20}).fill(kit.trim);
+            for (int cell = 0; cell < 25; cell += 2)
+                painter.rect(Vec2(cell % 5, cell / 5) * 20.0f, {20, 20}).fill(kit.trim);
             break;
         case Pattern::Halves: painter.rect({front ? 50 : 0, -9}, {50, 118}).fill(kit.trim); break;
         case Pattern::Band: painter.path("R-1 38 102 15 0 R-1 56 102 3 0").fill(kit.trim); break;
@@ -107,17 +108,20 @@ void paintShirt(Painter& painter, const Kit& kit) {
 void paintKit(Painter& painter, const Kit& kit) {
     painter.clear(kWhite);
     paintShirt(painter, kit);
-    paintPatch(painter, layout::kSleeve, sleeveColour(kit),
-               [&] { painter.rect({-9, 86}, {118, 30}).fill(cuffColour(kit)); });
+    paintPatch(painter, layout::kSleeve, sleeveColour(kit), [&] {
+        painter.rect({-9, 86}, {118, 30}).fill(cuffColour(kit));
+    });
     paintPatch(painter, layout::kShorts, kit.shorts, [&] {
-        painter.path("R-4 -9 7 103 0 R97 -9 7 103 0 R-9 94 118 20 0").fill(kit.shorts == kit.shirt ? kit.trim : kit.shirt);
+        painter.path("R-4 -9 7 103 0 R97 -9 7 103 0 R-9 94 118 20 0")
+            .fill(kit.shorts == kit.shirt ? kit.trim : kit.shirt);
     });
     paintPatch(painter, layout::kSock, kit.socks, [&] {
         painter.path("R-9 7 118 7 0 R-9 19 118 4 0").fill(kit.socks == kit.trim ? kit.shirt : kit.trim);
     });
     for (int number = 1; number <= layout::kHighestNumber; ++number) {
-        paintPatch(painter, layout::numberPanel(number), kit.shirt,
-                   [&] { painter.text(std::to_string(number), {50, 50}, 112, 90).fill(legibleOn(kit.shirt)); });
+        paintPatch(painter, layout::numberPanel(number), kit.shirt, [&] {
+            painter.text(std::to_string(number), {50, 50}, 112, 90).fill(legibleOn(kit.shirt));
+        });
     }
     painter.rect(layout::kTrim.origin - Vec2(16, 40), {32, 80}).fill(kit.trim);
 }

@@ -24,7 +24,8 @@ void onBothSides(Painter& painter, const std::function<void()>& half) {
 }
 
 void paintSuit(Painter& painter) {
-    painter.path("M3 125 Q3 92 16 86 L40 76 60 76 84 86 Q97 92 97 125Z").fill({20, 80}, rgb(0x4a6bb8), {80, 125}, rgb(0x263c7a));
+    painter.path("M3 125 Q3 92 16 86 L40 76 60 76 84 86 Q97 92 97 125Z")
+        .fill({20, 80}, rgb(0x4a6bb8), {80, 125}, rgb(0x263c7a));
     painter.path("M38 75 62 75 60 125 40 125Z").fill(rgb(0xf4f7ff));
     painter.path("M40 60 60 60 61 76 50 86 39 76Z").fill({50, 68}, kSkinShadow.shaded(0.9f), {50, 84}, kSkin);
     painter.path("M46 85 54 85 53 92 57 125 43 125 47 92Z").fill({44, 0}, rgb(0xff5147), {57, 0}, rgb(0xc2202b));
