@@ -10,7 +10,7 @@ namespace engine::prefs {
 
 using Value = std::variant<int, float, std::string>;
 
-/// A key that is missing, or holds another type, gives the fallback.
+/// A key that is missing, or holds another type, gives the fallback; but an int can be read as a float.
 int getInt(std::string_view key, int fallback = 0);
 float getFloat(std::string_view key, float fallback = 0);
 std::string getString(std::string_view key, std::string_view fallback = "");

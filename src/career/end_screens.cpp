@@ -1,0 +1,15 @@
+#include "career/end_screens.h"
+
+#include "career/game_mode_manager.h"
+#include "engine/scene/scene.h"
+#include "shell/instantiate_menu_manager.h"
+
+void openEndScreenOfMode() {
+    switch (GameModeManager::mode) {
+        case GameMode::LEAGUE: engine::open(templates::kLeagueMatchEnd); break;
+        case GameMode::WORLDCUP:
+        case GameMode::QUARTERFINAL: engine::open(templates::kWorldCupMatchEnd); break;
+        case GameMode::SUDDEN_DEATH: InstantiateMenuManager::open(&InstantiateMenuManager::matchendLeague); break;
+        default: InstantiateMenuManager::open(&InstantiateMenuManager::matchendQuick);
+    }
+}

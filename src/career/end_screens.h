@@ -1,0 +1,4 @@
+#pragma once
+
+/// Opens the screen that settles a match of the current mode.
+void openEndScreenOfMode();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+/// Lists of flat records in the binary format published as MS-NRBF, with a `System.Collections.ArrayList` at the root.
+namespace engine {
+
+struct Record {
+    /// A null string is read as an empty one.
+    using Value = std::variant<std::string, std::int32_t, float, bool>;
+    struct Member {
+        std::string name;
+        Value value;
+
+        bool operator==(const Member&) const = default;
+    };
+
+    std::string className;
+    std::vector<Member> members;
+
+    bool operator==(const Record&) const = default;
+};
+
+/// Records of one class name must have the same members.
+std::string encodeRecordList(const std::vector<Record>& records, std::string_view libraryName);
+
+/// Nothing if the bytes are not such a list. Any input is safe: time and memory are bounded by its length.
+std::optional<std::vector<Record>> decodeRecordList(std::string_view bytes);
+
+}  // namespace engine
