@@ -7,11 +7,21 @@
 class GameModeManager {
 public:
     enum class GameMode {
-        NONE, QUICK_MATCH, WORLDMAP, TUTORIAL, DAILY_CHALLENGE, TOURNAMENT, WORLDCUP, LEAGUE,
+        NONE,
+        QUICK_MATCH,
+        WORLDMAP,
+        TUTORIAL,
+        DAILY_CHALLENGE,
+        TOURNAMENT,
+        WORLDCUP,
+        LEAGUE,
         /// The knockout tournament.
         SUDDEN_DEATH,
         /// The world cup's semi-final and final.
-        QUARTERFINAL, WCKNOCKOUTS, TRAINING, KNOCKOUT,
+        QUARTERFINAL,
+        WCKNOCKOUTS,
+        TRAINING,
+        KNOCKOUT,
         /// A match from the map scene.
         MAP,
     };

@@ -5,7 +5,17 @@
 /// The advert policy of this run and the state of its requests. The configuration document fills it at start-up.
 class AdConstants {
 public:
-    enum class States { OnGameOver, OnPlaying, OnBecomeActive, OnPause, OnMainMenu, OnMoreGames, OnHalfSummaryMenu, Default, OnRewarded };
+    enum class States {
+        OnGameOver,
+        OnPlaying,
+        OnBecomeActive,
+        OnPause,
+        OnMainMenu,
+        OnMoreGames,
+        OnHalfSummaryMenu,
+        Default,
+        OnRewarded
+    };
 
     // Identifiers with the first network, the video service and the second network.
     static inline std::string admobAppID, admobBanner, admobStatic, admobVideo, admobRewarded;
@@ -19,11 +29,14 @@ public:
     static inline int moreGamesPreferenceItem = 0;
 
     /// Every N-th request of the state is served; 0 is never.
-    static inline int mainmenucount = 0, gameovercount = 0, pausemenucount = 0, onbecomeactivecount = 0, onplayingcount = 0;
+    static inline int mainmenucount = 0, gameovercount = 0, pausemenucount = 0, onbecomeactivecount = 0,
+                      onplayingcount = 0;
     /// The requests counted in this run.
-    static inline int mainmenucount_local = 0, gameovercount_local = 0, pausemenucount_local = 0, onbecomeactivecount_local = 0, onplayingcount_local = 0;
+    static inline int mainmenucount_local = 0, gameovercount_local = 0, pausemenucount_local = 0,
+                      onbecomeactivecount_local = 0, onplayingcount_local = 0;
     /// The order in which each state tries the networks.
-    static inline std::string onBecomeActiveValues, onMainMenuValues, onPlayingValues, onPauseValues, onHalfSummaryMenuValues, onGameoverValues, onRewardedValues;
+    static inline std::string onBecomeActiveValues, onMainMenuValues, onPlayingValues, onPauseValues,
+        onHalfSummaryMenuValues, onGameoverValues, onRewardedValues;
 
     /// While not 0, menus get no adverts until a match has been played.
     static inline int adAfterPlay = 0;

@@ -14,7 +14,8 @@ public:
     Source menuSound, roundUpSound, matchBgSound, goalCelebrationSound, finalTimeSound;
     /// Plays all of the clips below.
     Source effectsSource;
-    engine::AudioClipRef goodSave, whislteSound, passSound, typeWriterSound, kickSound, kick2, skitSound, metalSound, deathSound, eventSound;
+    engine::AudioClipRef goodSave, whislteSound, passSound, typeWriterSound, kickSound, kick2, skitSound, metalSound,
+        deathSound, eventSound;
 
     // None of these begins while the menu music plays.
     static void playMenuBackgroundSound() { playLong(&SoundEffectManager::menuSound); }

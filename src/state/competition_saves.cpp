@@ -103,7 +103,8 @@ void GameConstants::LoadleaguaeStaticVariablesValue() {
 }
 
 void GameConstants::SaveleaguaeStaticVariablesValue() {
-    engine::log(" save tournmanet values visitin team . {}   match number {}", leaguaePlayingTeams.size(), leaguaeMatchNumber);
+    engine::log(" save tournmanet values visitin team . {}   match number {}", leaguaePlayingTeams.size(),
+                leaguaeMatchNumber);
     if (leaguaePlayingTeams.size() < 2) return;
     const engine::SaveTransaction together;
     kLeagueSaved.set(1);

@@ -13,17 +13,26 @@ public:
     using Names = std::array<std::string_view, Count>;
 
     // A team's name is also the key of its flag.
-    static constexpr Names<9> AmericanTeams{"USA", "Canada", "Panama", "Uruguay", "Venezuela", "Jamaica", "Mexico", "Brazil", "Argentina"};
+    static constexpr Names<9> AmericanTeams{"USA",     "Canada", "Panama", "Uruguay",  "Venezuela",
+                                            "Jamaica", "Mexico", "Brazil", "Argentina"};
     static constexpr Names<5> OceanicTeams{"Newzealand", "Indonesia", "Fiji", "PNG", "Austrailia"};
-    static constexpr Names<7> AfricanTeams{"Angola", "Ukraine", "South Africa", "Nicaragua", "Senegal", "Egypt", "Ivory Coast"};
-    static constexpr Names<12> EuropianTeams{"Turkey", "Poland", "Russia", "Bulgaria", "France", "Serbia", "England", "Ireland", "Italy", "Spain", "Portugal", "Germany"};
-    static constexpr Names<12> AsianTeams{"China", "Cuba", "Dominican", "North Korea", "India", "Iraq", "Japan", "Kazakhstan", "Pakistan", "Philippines", "South Korea", "Thailand"};
-    static constexpr Names<12> LeagueTeams{"Benefica", "Chelsea", "Dortmund", "Juventus", "Paris", "Arsenal", "Sevilla", "ATL", "Bayern", "RMD", "Manchestor", "Barcelona"};
+    static constexpr Names<7> AfricanTeams{"Angola",  "Ukraine", "South Africa", "Nicaragua",
+                                           "Senegal", "Egypt",   "Ivory Coast"};
+    static constexpr Names<12> EuropianTeams{"Turkey",  "Poland",  "Russia", "Bulgaria", "France",   "Serbia",
+                                             "England", "Ireland", "Italy",  "Spain",    "Portugal", "Germany"};
+    static constexpr Names<12> AsianTeams{"China", "Cuba",       "Dominican", "North Korea", "India",       "Iraq",
+                                          "Japan", "Kazakhstan", "Pakistan",  "Philippines", "South Korea", "Thailand"};
+    static constexpr Names<12> LeagueTeams{"Benefica", "Chelsea", "Dortmund", "Juventus", "Paris",      "Arsenal",
+                                           "Sevilla",  "ATL",     "Bayern",   "RMD",      "Manchestor", "Barcelona"};
     /// The codes of the clubs that play in the competitions.
-    static constexpr Names<12> getArrayOfTopInternationalTeams{"RMD", "DTN", "BYN", "BAR", "MNO", "JVS", "ATL", "LCS", "ARS", "PRS", "MNC", "NPL"};
+    static constexpr Names<12> getArrayOfTopInternationalTeams{"RMD", "DTN", "BYN", "BAR", "MNO", "JVS",
+                                                               "ATL", "LCS", "ARS", "PRS", "MNC", "NPL"};
     /// The names and shirt numbers of a new squad.
-    static constexpr Names<15> getArrayOfPlayers{"Tavin", "Brian", "Rolan", "Esker", "Dastin", "Fish", "George", "Harris", "Ivan", "Mohid", "Klint", "Hasan", "Dino", "Neo", "Owen"};
-    static constexpr Names<15> getNumberOfPlayers{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "22", "2", "4", "0"};
+    static constexpr Names<15> getArrayOfPlayers{"Tavin", "Brian",  "Rolan",  "Esker", "Dastin",
+                                                 "Fish",  "George", "Harris", "Ivan",  "Mohid",
+                                                 "Klint", "Hasan",  "Dino",   "Neo",   "Owen"};
+    static constexpr Names<15> getNumberOfPlayers{"0", "1", "2",  "3",  "4", "5", "6", "7",
+                                                  "8", "9", "10", "22", "2", "4", "0"};
 
     static constexpr Names<6> kRegions{"America", "Africa", "Asia", "Oceania", "Europe", "League"};
     static constexpr int kLongestTimeFactor = 6;

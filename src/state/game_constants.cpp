@@ -59,7 +59,10 @@ void GameConstants::unlockItem(std::string_view key) {
 }
 
 void GameConstants::unlockPlayers() {
-    const engine::SaveTransaction together; for (std::size_t member = 0; member < ControllerScript::getArrayOfPlayers.size(); ++member) { unlockItem("Players" + std::to_string(member)); }
+    const engine::SaveTransaction together;
+    for (std::size_t member = 0; member < ControllerScript::getArrayOfPlayers.size(); ++member) {
+        unlockItem("Players" + std::to_string(member));
+    }
 }
 
 int GameConstants::totalNumberOfMatchesPlayed() {
@@ -135,11 +138,17 @@ void GameConstants::saveMyLanguage(int myLanguage) {
 }
 
 void GameConstants::loadMySelectedTeam() {
-    ControllerScript::myRegion = kRegion.get(); ControllerScript::team1 = kTeam.get(); const auto teams = ControllerScript::teamsOfRegion(ControllerScript::myRegion); if (teams.empty()) return; ControllerScript::team1 = std::min<int>(ControllerScript::team1, std::ssize(teams) - 1); ControllerScript::team1Name = teams[ControllerScript::team1];
+    ControllerScript::myRegion = kRegion.get();
+    ControllerScript::team1 = kTeam.get();
+    const auto teams = ControllerScript::teamsOfRegion(ControllerScript::myRegion);
+    if (teams.empty()) return;
+    ControllerScript::team1 = std::min<int>(ControllerScript::team1, std::ssize(teams) - 1);
+    ControllerScript::team1Name = teams[ControllerScript::team1];
 }
 
 void GameConstants::saveMySelectedTeam(std::string_view region, int teamIndex) {
-    kRegion.set(region); kTeam.set(teamIndex);
+    kRegion.set(region);
+    kTeam.set(teamIndex);
 }
 
 std::string GameConstants::getPlayerName() {
@@ -207,9 +216,18 @@ void GameConstants::setPerformance() {
 }
 
 void GameConstants::loadAllPlayerGymValues() {
-    getSpeed(); getDefence(); getAttack(); getKick(); PLAYER_PERFORMANCE_VALUE = (PLAYER_SPEED_VALUE / 100 + PLAYER_ATTACK_VALUE / 100 + PLAYER_KICK_VALUE / 100) / 3; setPerformance();
+    getSpeed();
+    getDefence();
+    getAttack();
+    getKick();
+    PLAYER_PERFORMANCE_VALUE = (PLAYER_SPEED_VALUE / 100 + PLAYER_ATTACK_VALUE / 100 + PLAYER_KICK_VALUE / 100) / 3;
+    setPerformance();
 }
 
 void GameConstants::resetEverything() {
-    const engine::SaveTransaction together; resetTournaments(); for (const StoredFloat& skill : {kSpeed, kAttack, kKick}) skill.set(skill.fallback); setPlayerName(""); updateCoins(1000);
+    const engine::SaveTransaction together;
+    resetTournaments();
+    for (const StoredFloat& skill : {kSpeed, kAttack, kKick}) skill.set(skill.fallback);
+    setPlayerName("");
+    updateCoins(1000);
 }

@@ -49,7 +49,8 @@ public:
 
     static constexpr int kKitCount = 12;
     static constexpr int kGrassCount = 6;
-    static constexpr std::array<std::string_view, 8> lang{"ENGLISH", "FRENCH", "CHINESE", "SPANISH", "GERMAN", "JAPANESE", "RUSSIAN", "ITALIAN"};
+    static constexpr std::array<std::string_view, 8> lang{"ENGLISH", "FRENCH",   "CHINESE", "SPANISH",
+                                                          "GERMAN",  "JAPANESE", "RUSSIAN", "ITALIAN"};
 
     static constexpr std::string_view INAPPKEY_REMOVEADS = "com.vantor.sports.disableads";
     static constexpr std::string_view INAPPKEY_PILE_OF_COINS = "com.vantor.sports.pileofcoins";

@@ -21,7 +21,8 @@ constexpr TableFile kPlayerData{"/playerData.dat", 8};
 
 template <class T>
 bool load(const TableFile& file, std::vector<T>& list) {
-    auto stored = loadListFile<T>(file.name, [&](std::size_t length) { return length == file.length || (length == 0 && file.mayBeEmpty); });
+    auto stored = loadListFile<T>(
+        file.name, [&](std::size_t length) { return length == file.length || (length == 0 && file.mayBeEmpty); });
     if (stored) list = std::move(*stored);
     return stored.has_value();
 }

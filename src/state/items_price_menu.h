@@ -12,6 +12,7 @@ public:
 
     /// The price of the next gym level of a skill that stands at that value.
     static constexpr int nextGymLevelPrice(float skill) {
-        return playerGymUpgradeLevel[std::clamp<int>(static_cast<int>(skill / 10) + 1, 0, playerGymUpgradeLevel.size() - 1)];
+        return playerGymUpgradeLevel[std::clamp<int>(static_cast<int>(skill / 10) + 1, 0,
+                                                     playerGymUpgradeLevel.size() - 1)];
     }
 };

@@ -92,13 +92,16 @@ void saveListFile(std::string_view fileName, const std::vector<T>& list) {
     std::vector<Record> records;
     for (T item : list) {
         Record& record = records.emplace_back();
-        record.className = describe(item, [&](const char* name, const auto& field) { record.members.push_back({name, field}); });
+        record.className = describe(item, [&](const char* name, const auto& field) {
+            record.members.push_back({name, field});
+        });
     }
     engine::writeFileAtomically(engine::dataFile(fileName), engine::encodeRecordList(records, kLibraryName));
 }
 
 template <class T>
-std::optional<std::vector<T>> loadListFile(std::string_view fileName, const std::function<bool(std::size_t)>& isLengthValid) {
+std::optional<std::vector<T>> loadListFile(std::string_view fileName,
+                                           const std::function<bool(std::size_t)>& isLengthValid) {
     const auto bytes = engine::readFile(engine::dataFile(fileName));
     if (!bytes) return {};
     auto list = decodeList<T>(*bytes);
@@ -107,7 +110,7 @@ std::optional<std::vector<T>> loadListFile(std::string_view fileName, const std:
     return {};
 }
 
-#define INSTANTIATE_FOR(T)                                              \
+#define INSTANTIATE_FOR(T)                                               \
     template void saveListFile(std::string_view, const std::vector<T>&); \
     template std::optional<std::vector<T>> loadListFile(std::string_view, const std::function<bool(std::size_t)>&)
 

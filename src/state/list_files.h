@@ -16,4 +16,5 @@ void saveListFile(std::string_view fileName, const std::vector<T>& list);
 /// Nothing if the file is missing. One that is damaged, or has a length that `isLengthValid` rejects, is set aside and
 /// counts as missing.
 template <class T>
-std::optional<std::vector<T>> loadListFile(std::string_view fileName, const std::function<bool(std::size_t)>& isLengthValid);
+std::optional<std::vector<T>> loadListFile(std::string_view fileName,
+                                           const std::function<bool(std::size_t)>& isLengthValid);

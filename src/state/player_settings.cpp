@@ -19,7 +19,8 @@ bool ControllerScript::isSoundOn() {
 }
 
 void ControllerScript::toggleSoundOnOff(bool shouldSoundEnabled) {
-    kSound.setAndSave(shouldSoundEnabled); shouldSoundEnabled ? SoundEffectManager::playMenuBackgroundSound() : SoundEffectManager::stopMenuBackgroundSound();
+    kSound.setAndSave(shouldSoundEnabled);
+    shouldSoundEnabled ? SoundEffectManager::playMenuBackgroundSound() : SoundEffectManager::stopMenuBackgroundSound();
 }
 
 int ControllerScript::getGamePlayTimeFactor() {

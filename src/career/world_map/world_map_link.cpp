@@ -4,12 +4,14 @@
 #include "state/game_constants.h"
 
 bool hasWorldMapTeamToUnlock() {
-    return GameConstants::lastCountryUnlocked < std::ssize(ControllerScript::teamsOfRegion(GameConstants::selectedContinent));
+    return GameConstants::lastCountryUnlocked <
+           std::ssize(ControllerScript::teamsOfRegion(GameConstants::selectedContinent));
 }
 
 void unlockNextWorldMapTeam() {
     if (!hasWorldMapTeamToUnlock()) return;
-    GameConstants::unlockItem(GameConstants::selectedContinent + "_" + std::to_string(++GameConstants::lastCountryUnlocked));
+    GameConstants::unlockItem(GameConstants::selectedContinent + "_" +
+                              std::to_string(++GameConstants::lastCountryUnlocked));
 }
 
 void cancelWorldMapVideoQuestion() {}

@@ -6,9 +6,24 @@ namespace content {
 
 enum class Sound {
     // Loops
-    MenuTune, CrowdAmbience, FinalMinutes,
+    MenuTune,
+    CrowdAmbience,
+    FinalMinutes,
     // Played once
-    RoundUp, GoalRoar, Save, Whistle, Pass, Kick, PowerKick, BallBounce, Catch, Slide, Post, Explosion, Typewriter, Click,
+    RoundUp,
+    GoalRoar,
+    Save,
+    Whistle,
+    Pass,
+    Kick,
+    PowerKick,
+    BallBounce,
+    Catch,
+    Slide,
+    Post,
+    Explosion,
+    Typewriter,
+    Click,
     Count,
 };
 

@@ -33,7 +33,8 @@ bool withSynced(const fs::path& path, int flags, auto&& use) {
 }
 
 bool syncFolderOf(const fs::path& file) {
-    return withSynced(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY, [](int) { return true; });
+    return withSynced(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY,
+                      [](int) { return true; });
 }
 
 bool writeAll(int descriptor, std::string_view rest) {

@@ -113,7 +113,8 @@ void load() {
 void save() {
     if (!unsaved) return;
     json document = json::object();
-    for (const auto& [key, value] : values) document[key] = std::visit([](const auto& held) { return json(held); }, value);
+    for (const auto& [key, value] : values)
+        document[key] = std::visit([](const auto& held) { return json(held); }, value);
     keepPreviousCopy();
     unsaved = !writeFileAtomically(dataFile(kFile), document.dump(1, ' ', false, json::error_handler_t::replace));
 }

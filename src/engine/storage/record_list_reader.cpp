@@ -146,9 +146,7 @@ private:
                 case RecordType::Null: ++filled; break;
                 case RecordType::ShortNullRun: filled += take<std::uint8_t>(); break;
                 case RecordType::LongNullRun: filled += take<std::uint32_t>(); break;
-                default:
-                    require(filled++ == std::ssize(items));
-                    items.push_back(takeObject(type, depth + 1));
+                default: require(filled++ == std::ssize(items)); items.push_back(takeObject(type, depth + 1));
             }
         }
         require(filled == length);

@@ -20,8 +20,10 @@ public:
         nextStringId_ = kFirstRecordId + count;
 
         put(RecordType::Header, kListId, -1, 1, 0);
-        put(RecordType::SystemClassWithMembersAndTypes, kListId, kListClass, 3, kItemsMember, kSizeMember, std::string_view("_version"));
-        put(BinaryType::ObjectArray, BinaryType::Primitive, BinaryType::Primitive, PrimitiveType::Int32, PrimitiveType::Int32);
+        put(RecordType::SystemClassWithMembersAndTypes, kListId, kListClass, 3, kItemsMember, kSizeMember,
+            std::string_view("_version"));
+        put(BinaryType::ObjectArray, BinaryType::Primitive, BinaryType::Primitive, PrimitiveType::Int32,
+            PrimitiveType::Int32);
         put(RecordType::MemberReference, kArrayId, count, count);
 
         put(RecordType::ObjectArray, kArrayId, count);
@@ -46,7 +48,8 @@ private:
     }
 
     void putClass(const Record& record, std::int32_t id) {
-        put(RecordType::ClassWithMembersAndTypes, id, record.className, static_cast<std::int32_t>(record.members.size()));
+        put(RecordType::ClassWithMembersAndTypes, id, record.className,
+            static_cast<std::int32_t>(record.members.size()));
         for (const auto& member : record.members) put(member.name);
         for (const auto& member : record.members) {
             put(std::holds_alternative<std::string>(member.value) ? BinaryType::String : BinaryType::Primitive);
@@ -62,7 +65,8 @@ private:
     void putRecord(const Record& record, std::int32_t id) {
         const auto [firstOfClass, isFirst] = classIds_.try_emplace(record.className, id);
         isFirst ? putClass(record, id) : put(RecordType::ClassWithId, id, firstOfClass->second);
-        for (const auto& member : record.members) std::visit([this](const auto& value) { putMember(value); }, member.value);
+        for (const auto& member : record.members)
+            std::visit([this](const auto& value) { putMember(value); }, member.value);
     }
 
     void putMember(auto primitive) { put(primitive); }
