@@ -1,6 +1,7 @@
 #include "engine/ui/slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -9,8 +10,10 @@ void Slider::setValue(float value) {
 }
 
 void Slider::fingerMoved(Vec2 point) {
-    setValue(point.x / object().get<Widget>()->size.x);
-    if (onChange) onChange(value());
+    const float before = value();
+    const float share = point.x / object().get<Widget>()->size.x;
+    setValue(steps > 1 ? std::round(share * (steps - 1)) / (steps - 1) : share);
+    if (onChange && value() != before) onChange(value());
 }
 
 }  // namespace engine

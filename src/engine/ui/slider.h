@@ -11,6 +11,8 @@ namespace engine {
 class Slider : public Control {
 public:
     Handle<Image> filling;
+    /// From 2 up, a finger can only choose among this many evenly spaced values.
+    int steps = 0;
     /// Called when a finger changes the value.
     std::function<void(float)> onChange;
 
