@@ -7,6 +7,8 @@ namespace content {
 // Art and sound
 void defineIcons();
 void defineLogo();
+void defineFlags();
+void defineCrests();
 
 // Figures
 void defineClips();
@@ -42,6 +44,8 @@ void defineCatalogue() {
     // Art and sound
     defineIcons();
     defineLogo();
+    defineFlags();
+    defineCrests();
 
     // Figures
     defineClips();

@@ -45,6 +45,10 @@ void setInBackground(bool inBackground) {
     prefs::save();
 }
 
+bool isInBackground() {
+    return background;
+}
+
 void requestQuit() {
     quitRequested = true;
 }

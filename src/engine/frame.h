@@ -7,6 +7,7 @@ void runFrame();
 
 /// Tells the behaviours that the application left or regained the foreground. Leaving saves the preferences.
 void setInBackground(bool inBackground);
+bool isInBackground();
 
 /// Asks the host to end the application after this frame.
 void requestQuit();

@@ -54,6 +54,8 @@ void forward(const SDL_Event& event, engine::Vec2 pixelsPerPoint) {
     const auto mouse = [&](TouchPhase phase, int x, int y) {
         engine::postTouch(engine::kMouseFinger, phase, engine::Vec2(x, y) * pixelsPerPoint);
     };
+    // Not every window manager hands the focus back on a click.
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) engine::setInBackground(false);
     switch (event.type) {
         case SDL_QUIT: return engine::requestQuit();
         case SDL_KEYDOWN:
