@@ -32,6 +32,7 @@ void defineDialogs();
 // World map
 
 // Competitions
+void defineTrophies();
 
 // Services
 
@@ -66,6 +67,7 @@ void defineCatalogue() {
     // World map
 
     // Competitions
+    defineTrophies();
 
     // Services
 

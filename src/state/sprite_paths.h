@@ -39,6 +39,11 @@ inline std::string grass(int number) {
     return "Grass/ground" + std::to_string(number);
 }
 
+/// A row of three stars, 0 to 3 of them lit.
+inline std::string rating(int stars) {
+    return std::to_string(stars) + "_star";
+}
+
 inline std::string icon(std::string_view name) {
     return "Icons/" + std::string(name);
 }

@@ -1,7 +1,9 @@
 #include "content/screens/kit.h"
 
 #include "content/art/logo.h"
+#include "content/art/trophies.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/tween_components.h"
 #include "state/sprite_paths.h"
 
 namespace content {
@@ -109,6 +111,12 @@ Node icon(std::string_view name, float size) {
 
 Node flag(float width, std::string_view team) {
     return picture(team.empty() ? "" : sprites::flag(team), width, width * 0.75f);
+}
+
+Node sunburst(float size, Colour colour) {
+    const engine::TweenOptions turning{.seconds = 40, .ease = engine::Ease::Linear, .loop = engine::Loop::Repeat, .unscaled = true};
+    return picture(kRaysPicture, size, size).colour(colour).anchored(anchor::kCentre)
+        .with<engine::TweenRotation>(engine::Vec3{}, engine::Vec3{0, 0, 360}, turning);
 }
 
 Node coins(int amount, float textSize) {

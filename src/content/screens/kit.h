@@ -72,6 +72,8 @@ Node picture(std::string_view path, float width, float height);
 Node icon(std::string_view name, float size = 36);
 /// A 4:3 flag or crest. Leave `team` empty where a behaviour sets it.
 Node flag(float width, std::string_view team = "");
+/// Slowly turning rays, to anchor behind a prize.
+Node sunburst(float size, engine::Colour colour = theme::kGold.withAlpha(0.5f));
 /// A coin with an amount beside it; `as` a label gives the amount.
 Node coins(int amount = 0, float textSize = theme::kBodyText);
 /// `as` an image gives the filling, whose `fillAmount` is the progress.

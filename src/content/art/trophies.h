@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace content {
+
+/// The prizes of the three competitions, each on a square.
+inline constexpr std::string_view kLeagueTrophy = "Trophies/League";
+inline constexpr std::string_view kWorldCupTrophy = "Trophies/WorldCup";
+inline constexpr std::string_view kKnockoutTrophy = "Trophies/Knockout";
+/// White rays that fade outwards.
+inline constexpr std::string_view kRaysPicture = "Trophies/Rays";
+
+}  // namespace content
