@@ -16,6 +16,8 @@ void defineKits();
 void defineManagerPortrait();
 
 // Stadium
+void defineGrounds();
+void defineEffects();
 
 // Scenes
 void defineSplashScene();
@@ -54,6 +56,8 @@ void defineCatalogue() {
     defineManagerPortrait();
 
     // Stadium
+    defineGrounds();
+    defineEffects();
 
     // Match
 

@@ -44,6 +44,16 @@ inline std::string rating(int stars) {
     return std::to_string(stars) + "_star";
 }
 
+inline constexpr int kBackgroundSets = 5;
+
+/// Sets 1 to 5: the horizon behind the stands, and the ground around the grass that goes with it.
+inline std::string background(int set) {
+    return "Textures/" + std::to_string(set);
+}
+inline std::string ground(int set) {
+    return "Textures/g" + std::to_string(set);
+}
+
 inline std::string icon(std::string_view name) {
     return "Icons/" + std::string(name);
 }

@@ -27,10 +27,11 @@ void describeVertex() {
     describeAttribute(3, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, colour));
     describeAttribute(4, 2, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, joints));
     describeAttribute(5, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, secondJointWeight));
+    describeAttribute(6, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, sway));
 }
 
-UploadedMesh upload(const Geometry& geometry) {
-    UploadedMesh mesh;
+void upload(const Geometry& geometry, UploadedMesh& mesh) {
+    mesh.parts.clear();
     std::vector<std::uint32_t> indices;
     for (const auto& part : geometry.parts) {
         mesh.parts.push_back({indices.size(), static_cast<GLsizei>(part.size())});
@@ -42,17 +43,29 @@ UploadedMesh upload(const Geometry& geometry) {
         high = glm::max(high, vertex.position);
     }
     mesh.centre = (low + high) / 2.0f;
-    mesh.radius = glm::distance(low, high) / 2;
+    mesh.halfSize = (high - low) / 2.0f;
+    mesh.indexCount = static_cast<GLsizei>(indices.size());
 
-    glGenVertexArrays(1, &mesh.vertexArray);
+    const GLenum usage = mesh.vertexArray ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    if (!mesh.vertexArray) {
+        glGenVertexArrays(1, &mesh.vertexArray);
+        glGenBuffers(2, mesh.buffers);
+    }
     glBindVertexArray(mesh.vertexArray);
-    glGenBuffers(2, mesh.buffers);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, geometry.vertices.size() * sizeof(Vertex), geometry.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, geometry.vertices.size() * sizeof(Vertex), geometry.vertices.data(), usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), usage);
     describeVertex();
-    return mesh;
+}
+
+void filterFinely() {
+    constexpr GLenum kMaxAnisotropy = 0x84FE;
+    static const bool anisotropic =
+        std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS))).find("filter_anisotropic") !=
+        std::string_view::npos;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (anisotropic) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, 8);
 }
 
 void upload(const Texture& texture) {
@@ -87,9 +100,10 @@ void describeAttribute(GLuint index, GLint count, GLenum type, GLsizei stride, s
 }
 
 const UploadedMesh& Cache::mesh(const MeshRef& source) {
-    auto found = meshes_.find(source);
-    if (found == meshes_.end()) found = meshes_.emplace(source, upload(source->geometry())).first;
-    return found->second;
+    UploadedMesh& uploaded = meshes_[source];
+    if (uploaded.revision != source->revision()) upload(source->geometry(), uploaded);
+    uploaded.revision = source->revision();
+    return uploaded;
 }
 
 void Cache::bindTexture(const TextureRef& source) {
@@ -99,6 +113,7 @@ void Cache::bindTexture(const TextureRef& source) {
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
     if (uploaded.revision == source->revision()) return;
     upload(*source);
+    if (fineFiltering_ && source->sampling().mipmapped) filterFinely();
     uploaded.revision = source->revision();
 }
 

@@ -28,14 +28,18 @@ struct UploadedMesh {
     GLuint vertexArray = 0;
     GLuint buffers[2]{};
     std::vector<Part> parts;
-    /// A sphere around the mesh in its rest pose.
-    Vec3 centre;
-    float radius = 0;
+    GLsizei indexCount = 0;
+    /// The box around the mesh in its rest pose.
+    Vec3 centre, halfSize;
+    int revision = -1;
 };
 
 /// The GPU's copies of meshes and textures, each kept for as long as its source lives.
 class Cache {
 public:
+    /// `fineFiltering` keeps textures sharp at a slant, which only a real GPU can afford.
+    explicit Cache(bool fineFiltering) : fineFiltering_(fineFiltering) {}
+
     const UploadedMesh& mesh(const MeshRef& source);
     /// Null binds plain white.
     void bindTexture(const TextureRef& source);
@@ -47,6 +51,7 @@ private:
         int revision = -1;
     };
 
+    bool fineFiltering_;
     std::map<std::weak_ptr<const Mesh>, UploadedMesh, std::owner_less<>> meshes_;
     std::map<std::weak_ptr<Texture>, UploadedTexture, std::owner_less<>> textures_;
     TextureRef white_ = std::make_shared<Texture>([] { return Bitmap{1, 1, {255, 255, 255, 255}}; });

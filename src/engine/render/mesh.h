@@ -24,6 +24,9 @@ struct Vertex {
     /// Skinned meshes only: the two joints that the vertex follows, and the share of the second.
     std::array<std::uint8_t, 2> joints{};
     float secondJointWeight = 0;
+    /// The vertex's share of its material's sway, and how far ahead it swings, in radians.
+    float sway = 0;
+    float swayPhase = 0;
 };
 
 struct Geometry {
@@ -42,7 +45,15 @@ public:
         return *geometry_;
     }
 
+    /// Has it built anew before it is next drawn; the renderer notices by the revision.
+    void invalidate() {
+        geometry_.reset();
+        ++revision_;
+    }
+    int revision() const { return revision_; }
+
 private:
+    int revision_ = 0;
     std::function<Geometry()> build_;
     mutable std::optional<Geometry> geometry_;
 };

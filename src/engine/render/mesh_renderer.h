@@ -29,6 +29,10 @@ public:
     Handle<Skin> skin;
     /// Throws a shadow on the ground, the plane y = 0.
     bool castsShadow = false;
+    /// A coarser mesh to throw the shadow with, on the same skin.
+    MeshRef shadowMesh;
+    /// When set, the mesh is left out for a camera that stands where this says no.
+    std::function<bool(Vec3 eye)> isSeenFrom;
 };
 
 }  // namespace engine

@@ -9,9 +9,9 @@
 namespace engine {
 
 struct Renderer::Passes {
-    gpu::Cache cache;
+    gpu::Cache cache{!isContextInSoftware()};
     ScenePass scene{cache};
-    WidgetPass widgets{cache};
+    WidgetPass widgets{cache, scene};
     DrawList drawList;
 };
 

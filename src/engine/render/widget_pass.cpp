@@ -44,8 +44,8 @@ void main() {
 
 }  // namespace
 
-WidgetPass::WidgetPass(gpu::Cache& cache)
-    : cache_(cache), program_(gpu::compileProgram(kVertexShader, kFragmentShader)) {
+WidgetPass::WidgetPass(gpu::Cache& cache, ScenePass& models)
+    : cache_(cache), models_(models), program_(gpu::compileProgram(kVertexShader, kFragmentShader)) {
     using Vertex = DrawList::Vertex;
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -59,7 +59,7 @@ WidgetPass::WidgetPass(gpu::Cache& cache)
     gpu::describeAttribute(5, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, radiusSoftnessThickness));
 }
 
-int WidgetPass::draw(const DrawList& list) {
+void WidgetPass::bind() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -67,16 +67,27 @@ int WidgetPass::draw(const DrawList& list) {
     glUseProgram(program_);
     glUniform2f(glGetUniformLocation(program_, "screen"), screenSize().x, screenSize().y);
     glBindVertexArray(vertexArray_);
+}
+
+int WidgetPass::draw(const DrawList& list) {
+    bind();
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, list.vertices().size() * sizeof(DrawList::Vertex), list.vertices().data(),
                  GL_STREAM_DRAW);
     GLint first = 0;
+    int calls = 0;
     for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.models) {
+            calls += models_.draw(*batch.models);
+            bind();
+            continue;
+        }
+        ++calls;
         cache_.bindTexture(batch.texture);
         glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
         first += batch.vertexCount;
     }
-    return static_cast<int>(list.batches().size());
+    return calls;
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class ModelView;
+
 /// A rounded box, filled with a colour that runs from top to bottom and optionally with a picture.
 struct Quad {
     Rect box;
@@ -37,6 +39,8 @@ public:
     struct Batch {
         TextureRef texture;
         int vertexCount = 0;
+        /// When set, the batch has no triangles and stands for what that view shows.
+        const ModelView* models = nullptr;
     };
 
     void clear();
@@ -50,6 +54,7 @@ public:
     void add(const Quad& quad);
     /// Draws only what lies in a polygon that can be fanned out from its first corner.
     void addPart(const Quad& quad, std::span<const Vec2> polygon);
+    void addModels(const ModelView& view) { batches_.push_back({.models = &view}); }
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
