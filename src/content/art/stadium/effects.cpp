@@ -24,7 +24,8 @@ const std::vector<Colour> kPartyColours{theme::kGold,  theme::kGold,  theme::kRe
 
 const engine::TextureRef& puffTexture() {
     static const engine::TextureRef texture = paintedTexture(128, 128, [](Painter& painter) {
-        for (const Vec3& lump : {Vec3{42, 80, 30}, {84, 84, 28}, {92, 52, 28}, {40, 48, 26}, {64, 36, 28}, {62, 64, 32}}) {
+        for (const Vec3& lump :
+             {Vec3{42, 80, 30}, {84, 84, 28}, {92, 52, 28}, {40, 48, 26}, {64, 36, 28}, {62, 64, 32}}) {
             painter.circle(lump, lump.z).fillRadial({56, 52}, 70, engine::kWhite, rgb(0xb8b0b0));
         }
     });
