@@ -1,0 +1,277 @@
+#include "content/art/figures/body_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/art/figures/head.h"
+#include "content/art/figures/kit_layout.h"
+#include "content/art/figures/loft.h"
+
+namespace content {
+namespace {
+
+using namespace anatomy;
+using engine::Colour;
+using engine::kPi;
+using engine::kWhite;
+using engine::rgb;
+using engine::Vec3;
+
+enum Part { kKitPart, kSkinPart };
+
+constexpr Colour kBootColours[] = {rgb(0xff5a1f), rgb(0x23252e), rgb(0xf4f6fa), rgb(0x19c8ff), rgb(0xffe01f), rgb(0xff3d8b)};
+constexpr Colour kDarkLeather = rgb(0x23252e);
+
+// The tables of rings are for a man: {height, half width, half depth, forward shift, sideways shift}.
+// clang-format off
+const std::vector<Ring> kManShirt = {
+    {1.478f, .054f, .052f, -.012f}, {1.456f, .112f, .070f, -.012f}, {1.428f, .178f, .084f, -.008f},
+    {1.375f, .186f, .104f, 0},      {1.290f, .174f, .119f, .008f},  {1.190f, .158f, .112f, .008f},
+    {1.090f, .146f, .103f, .005f},  {1.000f, .156f, .109f, 0},      {.940f, .171f, .119f, -.003f}};
+const std::vector<Ring> kWomanShirt = {
+    {1.472f, .046f, .046f, -.012f}, {1.450f, .100f, .060f, -.012f}, {1.422f, .172f, .070f, -.008f},
+    {1.370f, .172f, .090f, .002f},  {1.280f, .150f, .119f, .026f},  {1.190f, .132f, .098f, .012f},
+    {1.090f, .120f, .086f, .004f},  {1.010f, .143f, .101f, -.002f}, {.955f, .166f, .116f, -.006f}};
+const std::vector<Ring> kSeat = {
+    {.99f, .125f, .085f}, {.93f, .155f, .106f, -.005f}, {.86f, .150f, .108f, -.010f}, {.81f, .09f, .08f, -.005f},
+    {.79f, 0, 0}};
+const std::vector<Ring> kShortsLeg = {
+    {.975f, .02f, .03f, 0, -.02f}, {.93f, .070f, .082f, 0, -.006f}, {.85f, .089f, .100f, -.002f},
+    {.75f, .091f, .098f, .002f, .003f}, {.655f, .089f, .094f, .004f, .005f}};
+const std::vector<Ring> kThigh = {
+    {.80f, .076f, .084f}, {.68f, .074f, .081f, .005f}, {.59f, .065f, .070f, .007f}, {.53f, .056f, .060f, .008f},
+    {.48f, .054f, .057f, .007f}, {.42f, .052f, .054f, -.002f}};
+const std::vector<Ring> kSock = {
+    {.445f, .050f, .052f}, {.435f, .058f, .061f, -.002f}, {.35f, .061f, .067f, -.010f}, {.26f, .050f, .055f, -.007f},
+    {.16f, .038f, .042f, -.002f}, {.07f, .038f, .046f}};
+/// From toe to heel: the height is the distance ahead of the ankle, and the forward shift is how far down it lies.
+const std::vector<Ring> kBoot = {
+    {.205f, 0, 0, -.024f}, {.185f, .034f, .022f, -.024f}, {.125f, .052f, .034f, -.029f}, {.06f, .050f, .050f, -.043f},
+    {0, .047f, .062f, -.053f}, {-.052f, .039f, .056f, -.050f}, {-.072f, 0, 0, -.04f}};
+const std::vector<Ring> kSleeve = {
+    {1.447f, 0, 0, 0, -.008f}, {1.432f, .040f, .044f, 0, -.004f}, {1.385f, .061f, .066f}, {1.31f, .061f, .066f},
+    {1.215f, .058f, .062f}};
+const std::vector<Ring> kArm = {
+    {1.30f, .048f, .053f}, {1.21f, .048f, .054f, .002f}, {1.14f, .041f, .044f}, {1.09f, .041f, .043f},
+    {1.03f, .043f, .046f}, {.94f, .032f, .037f}, {.855f, .023f, .029f}};
+const std::vector<Ring> kPalm = {
+    {.875f, .022f, .028f}, {.835f, .025f, .041f}, {.785f, .023f, .046f, 0, -.002f}, {.760f, .018f, .042f, 0, -.008f},
+    {.750f, 0, 0, 0, -.012f}};
+const std::vector<Ring> kNeckRings = {{1.60f, .052f, .054f, -.008f}, {1.51f, .049f, .051f, -.008f}, {1.45f, .058f, .056f, -.012f}};
+const std::vector<Ring> kCollar = {
+    {1.490f, .050f, .051f, -.011f}, {1.492f, .059f, .060f, -.011f}, {1.474f, .068f, .067f, -.010f},
+    {1.452f, .074f, .074f, -.008f}};
+const std::vector<Ring> kSkirt = {{1.0f, .135f, .095f}, {.93f, .185f, .135f}, {.84f, .225f, .185f}, {.74f, .255f, .225f}};
+// clang-format on
+
+engine::Rect kitPatch(engine::Rect pixels) {
+    return {pixels.origin / float(kit_layout::kPixels), pixels.size / float(kit_layout::kPixels)};
+}
+
+/// Darkens a surface towards its top, where a garment hangs over it.
+Colour shadeUnderHem(Vec3, float, float v) {
+    return kWhite.shaded(engine::lerp(0.72f, 1, v * 2.6f));
+}
+
+class BodyBuilder {
+public:
+    BodyBuilder(Build build, Role role, Detail detail, int number)
+        : build_(build), role_(role), fine_(detail == Detail::Fine), number_(number) {}
+
+    engine::Geometry build() {
+        addHead();
+        addShirt();
+        if (role_ == Role::Player || role_ == Role::Keeper) addNumber();
+        role_ == Role::Dancer ? addSkirt() : addSeat();
+        for (const Limb& arm : {kLeftArm, kRightArm}) {
+            addArm(arm);
+            role_ == Role::Dancer ? addPomPom(arm) : addHand(arm);
+        }
+        for (const Limb& leg : {kLeftLeg, kRightLeg}) {
+            addLeg(leg);
+            addBoot(leg);
+        }
+        return std::move(geometry_);
+    }
+
+private:
+    bool isWoman() const { return build_ == Build::Woman; }
+    const std::vector<Ring>& shirtRings() const { return isWoman() ? kWomanShirt : kManShirt; }
+    static std::vector<JointSpan> trunkJoints() { return {{kChest, 1.27f}, {kSpine, 1.11f}, {kHips, 0.97f}}; }
+
+    void add(Part part, Surface surface) {
+        if (part == kSkinPart && surface.patch.size == engine::Vec2{}) surface.patch.origin = kBareSkin;
+        if (fine_) {
+            surface.columns *= 2;
+            surface.rows *= 2;
+        }
+        addSurface(geometry_, part, surface);
+    }
+
+    /// Adds a tube around a limb, `girth` times as thick as its rings.
+    void addLimbPiece(Part part, const Limb& limb, std::vector<Ring> rings, float girth, Surface surface) {
+        for (Ring& ring : rings) {
+            ring.halfWidth *= girth;
+            ring.halfDepth *= girth;
+            ring.x += std::abs(skeleton().joints[limb.root].rest.x);
+        }
+        surface.rows = static_cast<int>(rings.size()) - 1;
+        surface.pointAt = loft(std::move(rings));
+        surface.side = limb.side;
+        add(part, std::move(surface));
+    }
+
+    void addHead() {
+        add(kSkinPart, {.pointAt = [build = build_](float u, float v) { return skullPoint(build, u, v); },
+                        .columns = 12,
+                        .rows = 9,
+                        .joints = {{kHead}},
+                        .patch = kFacePatch,
+                        .patchHeights = {kCrownHeight, kChinHeight}});
+        const float size = isWoman() ? 0.8f : 1;
+        add(kSkinPart, {.pointAt = ellipsoid({0, 1.612f, 0.113f}, Vec3{0.016f, 0.026f, 0.017f} * size, engine::turnAbout(engine::kRight, -24)),
+                        .columns = 5,
+                        .joints = {{kHead}},
+                        .colour = rgb(0xfff0ea)});
+        for (float side : {-1, 1}) {
+            add(kSkinPart, {.pointAt = ellipsoid({0.106f, 1.628f, -0.004f}, Vec3{0.011f, 0.029f, 0.02f} * size, engine::fromEuler({0, -25, -10})),
+                            .columns = 5,
+                            .joints = {{kHead}},
+                            .colour = rgb(0xfae4dc),
+                            .side = side});
+        }
+        add(kSkinPart, {.pointAt = slimmed(loft(kNeckRings)), .rows = 2, .joints = {{kHead, 1.58f}, {kNeck, 1.51f}, {kChest, 1.45f}}, .colour = rgb(0xe8dcd8)});
+    }
+
+    /// Narrower about the figure's axis for a woman.
+    std::function<Vec3(float, float)> slimmed(std::function<Vec3(float, float)> shape) const {
+        const float girth = isWoman() ? 0.82f : 1;
+        return [=](float u, float v) { return shape(u, v) * Vec3{girth, 1, girth}; };
+    }
+
+    void addShirt() {
+        const std::vector<Ring>& rings = shirtRings();
+        add(kKitPart, {.pointAt = loft(rings, 0.06f),
+                       .columns = 12,
+                       .rows = static_cast<int>(rings.size()) - 1,
+                       .joints = trunkJoints(),
+                       .patch = kitPatch(kit_layout::kShirt),
+                       .patchHeights = {rings.front().y, rings.back().y}});
+        add(kKitPart, {.pointAt = slimmed(loft(kCollar)), .rows = 3, .joints = {{kChest}}, .patch = kitPatch(kit_layout::kTrim)});
+    }
+
+    /// A panel that lies just over the back of the shirt, so that one texture serves a whole team.
+    void addNumber() {
+        const auto onBack = [shirt = loft(shirtRings(), 0.06f)](float u, float v) {
+            return shirt(0.655f + 0.19f * u, 0.375f + 0.375f * v) - Vec3{0, 0, 0.004f};
+        };
+        add(kKitPart, {.pointAt = onBack, .rows = 3, .joints = trunkJoints(), .patch = kitPatch(kit_layout::numberPanel(number_))});
+    }
+
+    void addSeat() {
+        const engine::Rect shorts = kitPatch(kit_layout::kShorts);
+        add(kKitPart, {.pointAt = loft(kSeat, 0.06f), .joints = {{kHips}}, .patch = {shorts.centre(), {}}, .tint = shadeUnderHem});
+    }
+
+    void addSkirt() {
+        addSeat();
+        const auto pleated = [cone = loft(kSkirt)](float u, float v) {
+            const float pleat = 1 + 0.05f * v * std::cos(24 * kPi * u);
+            return cone(u, v) * Vec3{pleat, 1, pleat};
+        };
+        add(kKitPart, {.pointAt = pleated, .columns = 24, .rows = 3, .joints = {{kHips}}, .patch = kitPatch(kit_layout::kShorts)});
+    }
+
+    void addArm(const Limb& arm) {
+        const float girth = isWoman() ? 0.82f : 1;
+        const engine::Rect sleeve = kitPatch(kit_layout::kSleeve);
+        const std::vector<JointSpan> joints{{arm.root, kElbowHeight + 0.045f}, {arm.middle, kElbowHeight - 0.045f}};
+        if (role_ == Role::Keeper) {
+            std::vector<Ring> rings(kSleeve.begin(), kSleeve.end() - 1);
+            for (auto ring = kArm.begin() + 1; ring != kArm.end(); ++ring) {
+                rings.push_back({ring->y, ring->halfWidth + 0.007f, ring->halfDepth + 0.007f});
+            }
+            addLimbPiece(kKitPart, arm, rings, girth, {.joints = joints, .patch = sleeve});
+            return;
+        }
+        addLimbPiece(kKitPart, arm, kSleeve, girth, {.joints = {{arm.root}}, .patch = sleeve, .patchHeights = {kSleeve.front().y, kSleeve.back().y}});
+        addLimbPiece(kSkinPart, arm, kArm, girth, {.joints = joints, .tint = shadeUnderHem});
+    }
+
+    void addHand(const Limb& arm) {
+        const bool gloved = role_ == Role::Keeper;
+        const Part part = gloved ? kKitPart : kSkinPart;
+        const float girth = gloved ? 1.4f : isWoman() ? 0.85f : 1;
+        Surface piece{.columns = 6, .joints = {{arm.end}}, .patch = gloved ? kitPatch(kit_layout::kPlain) : engine::Rect{}, .side = arm.side};
+        addLimbPiece(part, arm, kPalm, girth, piece);
+        const auto addDigit = [&](Vec3 centre, Vec3 radii, Vec3 degrees) {
+            piece.pointAt = ellipsoid({kArmOffset + centre.x, centre.y, centre.z * girth}, radii * Vec3{girth, 1, girth}, engine::fromEuler(degrees));
+            piece.columns = 4;
+            piece.rows = 3;
+            add(part, piece);
+        };
+        addDigit({-0.018f, 0.8f, 0.042f}, {0.014f, 0.04f, 0.014f}, {-25, 0, -20});
+        if (!fine_) return addDigit({-0.018f, 0.75f, 0}, {0.02f, 0.045f, 0.048f}, {0, 0, -28});
+        for (float z : {-0.031f, -0.0105f, 0.0105f, 0.031f}) {
+            addDigit({-0.018f, 0.744f + std::abs(z) * 0.25f, z}, {0.014f, 0.045f, 0.0125f}, {0, 0, -28});
+        }
+    }
+
+    void addPomPom(const Limb& arm) {
+        const Vec3 centre{kArmOffset, kWristHeight - 0.09f, 0};
+        const auto tuft = [](float u, float v) { return std::cos(12 * kPi * u) * std::cos(8 * kPi * v); };
+        add(kKitPart, {.pointAt = [=, ball = ellipsoid({}, Vec3{0.115f})](float u, float v) { return centre + ball(u, v) * (1 + 0.2f * tuft(u, v) * std::sin(kPi * v)); },
+                       .columns = 12,
+                       .rows = 8,
+                       .joints = {{arm.end}},
+                       .patch = kitPatch(kit_layout::kTrim),
+                       .tint = [=](Vec3, float u, float v) { return kWhite.shaded(0.9f + 0.1f * tuft(u, v)); },
+                       .side = arm.side});
+    }
+
+    void addLeg(const Limb& leg) {
+        const float girth = isWoman() ? 0.9f : 1;
+        if (role_ != Role::Dancer) {
+            std::vector<Ring> shorts = kShortsLeg;
+            if (isWoman()) shorts.back().y = 0.7f;
+            addLimbPiece(kKitPart, leg, shorts, isWoman() ? 0.97f : 1,
+                         {.joints = {{kHips, 0.99f}, {leg.root, 0.85f}}, .patch = kitPatch(kit_layout::kShorts), .patchHeights = {shorts.front().y, shorts.back().y}});
+        }
+        std::vector<Ring> thigh = kThigh;
+        if (role_ == Role::Dancer) thigh.front().y = 0.9f;
+        addLimbPiece(kSkinPart, leg, thigh, girth, {.joints = {{leg.root, kKneeHeight + 0.06f}, {leg.middle, kKneeHeight - 0.055f}}, .tint = shadeUnderHem});
+        addLimbPiece(kKitPart, leg, kSock, girth,
+                     {.joints = {{leg.middle, 0.15f}, {leg.end, 0.08f}}, .patch = kitPatch(kit_layout::kSock), .patchHeights = {kSock.front().y, kSock.back().y}});
+    }
+
+    void addBoot(const Limb& leg) {
+        const Colour leather = role_ == Role::Referee ? kDarkLeather
+                               : role_ == Role::Dancer ? kWhite
+                                                       : kBootColours[number_ % std::size(kBootColours)];
+        const Colour sole = leather == kDarkLeather ? kWhite : kDarkLeather;
+        const auto laidFlat = [tube = loft(kBoot, 0.1f), width = isWoman() ? 0.9f : 1](float u, float v) {
+            const Vec3 point = tube(u, v);
+            return Vec3{kLegOffset + point.x * width, std::max(-point.z, 0.0f), point.y};
+        };
+        add(kKitPart, {.pointAt = laidFlat,
+                       .rows = static_cast<int>(kBoot.size()) - 1,
+                       .joints = {{leg.end}},
+                       .patch = kitPatch(kit_layout::kPlain),
+                       .tint = [=](Vec3 point, float, float) { return point.y < 0.012f ? sole : leather; },
+                       .side = leg.side});
+    }
+
+    Build build_;
+    Role role_;
+    bool fine_;
+    int number_;
+    engine::Geometry geometry_;
+};
+
+}  // namespace
+
+engine::Geometry buildBody(Build build, Role role, Detail detail, int number) {
+    return BodyBuilder(build, role, detail, std::clamp(number, 1, kit_layout::kHighestNumber)).build();
+}
+
+}  // namespace content
