@@ -11,7 +11,12 @@ void defineFlags();
 void defineCrests();
 
 // Figures
-void defineClips();
+void defineGaits();
+void defineStandingClips();
+void defineBallPlayClips();
+void defineGoalkeepingClips();
+void defineCelebrations();
+void defineDances();
 void defineKits();
 void defineManagerPortrait();
 
@@ -39,6 +44,7 @@ void defineTrophies();
 // Services
 
 // Extras
+void defineGallery();
 
 void defineCatalogue() {
     // The game goes through its first three scenes in this order.
@@ -51,7 +57,12 @@ void defineCatalogue() {
     defineCrests();
 
     // Figures
-    defineClips();
+    defineGaits();
+    defineStandingClips();
+    defineBallPlayClips();
+    defineGoalkeepingClips();
+    defineCelebrations();
+    defineDances();
     defineKits();
     defineManagerPortrait();
 
@@ -76,6 +87,7 @@ void defineCatalogue() {
     // Services
 
     // Extras
+    defineGallery();
 }
 
 }  // namespace content
