@@ -34,6 +34,12 @@ inline constexpr std::string_view kDancerKit = "Uniforms/Dancer";
 /// Head and shoulders on a clear ground, 4:5, cut off at the bottom edge.
 inline constexpr std::string_view kManagerPortrait = "Portraits/Manager";
 
+/// The pictures, from 0, that a menu's changing sprite pops between.
+inline constexpr int kDecorationCount = 8;
+inline std::string decoration(int index) {
+    return "Decorations/" + std::to_string(index);
+}
+
 /// Grass textures 1 to 6.
 inline std::string grass(int number) {
     return "Grass/ground" + std::to_string(number);

@@ -7,7 +7,6 @@ namespace content {
 namespace {
 
 using engine::kPi;
-using engine::Vec3;
 
 constexpr Gait kTrot{.speed = 1, .cycleSeconds = 0.6f, .contact = 0.4f, .footLift = 0.2f, .crouch = 0.03f,
                      .bounce = 0.03f, .lean = 4, .armSwing = 30, .elbow = 85};
@@ -36,7 +35,7 @@ void aeroplane(Stance& stance, float sway, float) {
 
 void fingerToTheSky(Stance& stance, float sway, float beat) {
     stance.arms.right = {166 - 10 * beat, 12, 0, 4 + 16 * beat};
-    stance.chest += Vec3{-8, 0, 6};
+    stance.chest += {-8, 0, 6};
     stance.head = {-26, 12 * sway, 0};
 }
 

@@ -29,7 +29,7 @@ void stayAlert(Stance& stance, float) {
 
 void wave(Stance& stance, float time) {
     stance.arms.right = {12, 112 + 12 * beat(time, 2), 85, 25 + 45 * beat(time, 2), -80};
-    stance.head += engine::Vec3{-10, 22, 0};
+    stance.head += {-10, 22, 0};
 }
 
 void applaud(Stance& stance, float time) {
@@ -40,7 +40,7 @@ void applaud(Stance& stance, float time) {
 
 void salute(Stance& stance, float time) {
     stance.arms.left = {150 - 35 * beat(time, 2), 16, 0, 15 + 65 * beat(time, 2)};
-    stance.head += engine::Vec3{-12, -18, 0};
+    stance.head += {-12, -18, 0};
 }
 
 void defineGait(std::string_view name, const Gait& gait, Gesture gesture = nullptr) {

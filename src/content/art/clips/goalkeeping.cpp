@@ -15,7 +15,7 @@ constexpr Stance kHolding{.shift = {0, -0.015f, 0}, .arms = kClutching, .feet = 
 
 Motion stance() {
     Stance aside = kSet, up = kSet;
-    aside.shift += engine::Vec3{0.045f, -0.02f, 0};
+    aside.shift += {0.045f, -0.02f, 0};
     up.shift.y += 0.03f;
     up.arms = both(Arm{40, 29, 10, 58, -35});
     return cycle({aside, up, mirrored(aside), up});

@@ -81,8 +81,10 @@ void poseLeg(Pose& pose, const Limb& leg, const Foot& foot) {
 }  // namespace
 
 Stance mirrored(Stance stance) {
-    for (Vec3* place : {&stance.shift, &stance.leap}) place->x = -place->x;
-    for (Vec3* turn : {&stance.hips, &stance.chest, &stance.head, &stance.tumble}) *turn *= Vec3{1, -1, -1};
+    for (Axes* place : {&stance.shift, &stance.leap}) place->x = -place->x;
+    for (Axes* turn : {&stance.hips, &stance.chest, &stance.head, &stance.tumble}) {
+        *turn = {turn->x, -turn->y, -turn->z};
+    }
     std::swap(stance.arms.left, stance.arms.right);
     std::swap(stance.feet.left, stance.feet.right);
     return stance;
@@ -91,8 +93,8 @@ Stance mirrored(Stance stance) {
 Pose solve(const Stance& stance) {
     Pose pose{.rootShift = stance.shift};
     pose.turns[kHips] = fromEuler(stance.hips);
-    pose.turns[kSpine] = pose.turns[kChest] = fromEuler(stance.chest / 2.0f);
-    pose.turns[kNeck] = pose.turns[kHead] = fromEuler(stance.head / 2.0f);
+    pose.turns[kSpine] = pose.turns[kChest] = fromEuler(Vec3(stance.chest) / 2.0f);
+    pose.turns[kNeck] = pose.turns[kHead] = fromEuler(Vec3(stance.head) / 2.0f);
     poseArm(pose, kLeftArm, stance.arms.left);
     poseArm(pose, kRightArm, stance.arms.right);
 
@@ -102,7 +104,7 @@ Pose solve(const Stance& stance) {
     poseLeg(pose, kRightLeg, stance.feet.right);
 
     pose.turns[kHips] = fromEuler(stance.tumble) * pose.turns[kHips];
-    pose.rootShift += stance.leap;
+    pose.rootShift += Vec3(stance.leap);
     const float height = clearance(pose);
     pose.rootShift.y -= height < 0 ? height : height * stance.lying;
     return pose;

@@ -4,6 +4,14 @@
 
 namespace content {
 
+/// Three plain floats; a `Vec3` cannot be read as such.
+struct Axes {
+    float x = 0, y = 0, z = 0;
+
+    operator engine::Vec3() const { return {x, y, z}; }
+    void operator+=(Axes more) { *this = {x + more.x, y + more.y, z + more.z}; }
+};
+
 /// In degrees, from an arm that hangs straight down. The same numbers give mirror images on the two sides.
 struct Arm {
     float forward = 0;
@@ -40,15 +48,15 @@ constexpr Pair<Limb> both(Limb limb) {
 /// turning to the right, leaning to the left}. Nothing but floats, so that stances can be interpolated number by number.
 struct Stance {
     /// Of the hips. They also sink as far as it takes for a planted foot to stay on the ground.
-    engine::Vec3 shift;
-    engine::Vec3 hips;
-    engine::Vec3 chest;
-    engine::Vec3 head;
+    Axes shift;
+    Axes hips;
+    Axes chest;
+    Axes head;
     Pair<Arm> arms;
     Pair<Foot> feet;
     /// Turn the finished figure about its hips, and then move it, feet and all.
-    engine::Vec3 tumble;
-    engine::Vec3 leap;
+    Axes tumble;
+    Axes leap;
     /// At 1 the figure is lowered until it lies on the ground. It is always raised out of it.
     float lying = 0;
 };

@@ -13,10 +13,10 @@ constexpr Arm kBehindBack{-32, 12, -95, 62};
 Motion atEase(const Stance& base, float glanceDegrees) {
     const auto varied = [&](float breath, float side) {
         Stance stance = base;
-        stance.shift += engine::Vec3{0.022f * side, -0.008f, 0};
+        stance.shift += {0.022f * side, -0.008f, 0};
         stance.hips.z += 2.5f * side;
-        stance.chest += engine::Vec3{-2.5f * breath, 0.15f * glanceDegrees * side, -3.5f * side};
-        stance.head += engine::Vec3{1.5f * breath, glanceDegrees * side, side};
+        stance.chest += {-2.5f * breath, 0.15f * glanceDegrees * side, -3.5f * side};
+        stance.head += {1.5f * breath, glanceDegrees * side, side};
         stance.arms.left.out += 2 * breath;
         stance.arms.right.out += 2 * breath;
         return stance;

@@ -19,7 +19,8 @@ using engine::Vec3;
 
 enum Part { kKitPart, kSkinPart };
 
-constexpr Colour kBootColours[] = {rgb(0xff5a1f), rgb(0x23252e), rgb(0xf4f6fa), rgb(0x19c8ff), rgb(0xffe01f), rgb(0xff3d8b)};
+constexpr Colour kBootColours[] = {rgb(0xff5a1f), rgb(0x23252e), rgb(0xf4f6fa),
+                                   rgb(0x19c8ff), rgb(0xffe01f), rgb(0xff3d8b)};
 constexpr Colour kDarkLeather = rgb(0x23252e);
 
 // The tables of rings are for a man: {height, half width, half depth, forward shift, sideways shift}.
@@ -129,18 +130,23 @@ private:
                         .patch = kFacePatch,
                         .patchHeights = {kCrownHeight, kChinHeight}});
         const float size = isWoman() ? 0.8f : 1;
-        add(kSkinPart, {.pointAt = ellipsoid({0, 1.612f, 0.113f}, Vec3{0.016f, 0.026f, 0.017f} * size, engine::turnAbout(engine::kRight, -24)),
+        add(kSkinPart, {.pointAt = ellipsoid({0, 1.612f, 0.113f}, Vec3{0.016f, 0.026f, 0.017f} * size,
+                                             engine::turnAbout(engine::kRight, -24)),
                         .columns = 5,
                         .joints = {{kHead}},
                         .colour = rgb(0xfff0ea)});
         for (float side : {-1, 1}) {
-            add(kSkinPart, {.pointAt = ellipsoid({0.106f, 1.628f, -0.004f}, Vec3{0.011f, 0.029f, 0.02f} * size, engine::fromEuler({0, -25, -10})),
+            add(kSkinPart, {.pointAt = ellipsoid({0.106f, 1.628f, -0.004f}, Vec3{0.011f, 0.029f, 0.02f} * size,
+                                                 engine::fromEuler({0, -25, -10})),
                             .columns = 5,
                             .joints = {{kHead}},
                             .colour = rgb(0xfae4dc),
                             .side = side});
         }
-        add(kSkinPart, {.pointAt = slimmed(loft(kNeckRings)), .rows = 2, .joints = {{kHead, 1.58f}, {kNeck, 1.51f}, {kChest, 1.45f}}, .colour = rgb(0xe8dcd8)});
+        add(kSkinPart, {.pointAt = slimmed(loft(kNeckRings)),
+                        .rows = 2,
+                        .joints = {{kHead, 1.58f}, {kNeck, 1.51f}, {kChest, 1.45f}},
+                        .colour = rgb(0xe8dcd8)});
     }
 
     /// Narrower about the figure's axis for a woman.
@@ -157,7 +163,8 @@ private:
                        .joints = trunkJoints(),
                        .patch = kitPatch(kit_layout::kShirt),
                        .patchHeights = {rings.front().y, rings.back().y}});
-        add(kKitPart, {.pointAt = slimmed(loft(kCollar)), .rows = 3, .joints = {{kChest}}, .patch = kitPatch(kit_layout::kTrim)});
+        add(kKitPart,
+            {.pointAt = slimmed(loft(kCollar)), .rows = 3, .joints = {{kChest}}, .patch = kitPatch(kit_layout::kTrim)});
     }
 
     /// A panel that lies just over the back of the shirt, so that one texture serves a whole team.
@@ -165,12 +172,18 @@ private:
         const auto onBack = [shirt = loft(shirtRings(), 0.06f)](float u, float v) {
             return shirt(0.655f + 0.19f * u, 0.375f + 0.375f * v) - Vec3{0, 0, 0.004f};
         };
-        add(kKitPart, {.pointAt = onBack, .rows = 3, .joints = trunkJoints(), .patch = kitPatch(kit_layout::numberPanel(number_))});
+        add(kKitPart, {.pointAt = onBack,
+                       .rows = 3,
+                       .joints = trunkJoints(),
+                       .patch = kitPatch(kit_layout::numberPanel(number_))});
     }
 
     void addSeat() {
         const engine::Rect shorts = kitPatch(kit_layout::kShorts);
-        add(kKitPart, {.pointAt = loft(kSeat, 0.06f), .joints = {{kHips}}, .patch = {shorts.centre(), {}}, .tint = shadeUnderHem});
+        add(kKitPart, {.pointAt = loft(kSeat, 0.06f),
+                       .joints = {{kHips}},
+                       .patch = {shorts.centre(), {}},
+                       .tint = shadeUnderHem});
     }
 
     void addSkirt() {
@@ -179,7 +192,11 @@ private:
             const float pleat = 1 + 0.05f * v * std::cos(24 * kPi * u);
             return cone(u, v) * Vec3{pleat, 1, pleat};
         };
-        add(kKitPart, {.pointAt = pleated, .columns = 24, .rows = 3, .joints = {{kHips}}, .patch = kitPatch(kit_layout::kShorts)});
+        add(kKitPart, {.pointAt = pleated,
+                       .columns = 24,
+                       .rows = 3,
+                       .joints = {{kHips}},
+                       .patch = kitPatch(kit_layout::kShorts)});
     }
 
     void addArm(const Limb& arm) {
@@ -194,7 +211,8 @@ private:
             addLimbPiece(kKitPart, arm, rings, girth, {.joints = joints, .patch = sleeve});
             return;
         }
-        addLimbPiece(kKitPart, arm, kSleeve, girth, {.joints = {{arm.root}}, .patch = sleeve, .patchHeights = {kSleeve.front().y, kSleeve.back().y}});
+        addLimbPiece(kKitPart, arm, kSleeve, girth,
+                     {.joints = {{arm.root}}, .patch = sleeve, .patchHeights = {kSleeve.front().y, kSleeve.back().y}});
         addLimbPiece(kSkinPart, arm, kArm, girth, {.joints = joints, .tint = shadeUnderHem});
     }
 
@@ -202,10 +220,14 @@ private:
         const bool gloved = role_ == Role::Keeper;
         const Part part = gloved ? kKitPart : kSkinPart;
         const float girth = gloved ? 1.4f : isWoman() ? 0.85f : 1;
-        Surface piece{.columns = 6, .joints = {{arm.end}}, .patch = gloved ? kitPatch(kit_layout::kPlain) : engine::Rect{}, .side = arm.side};
+        Surface piece{.columns = 6,
+                      .joints = {{arm.end}},
+                      .patch = gloved ? kitPatch(kit_layout::kPlain) : engine::Rect{},
+                      .side = arm.side};
         addLimbPiece(part, arm, kPalm, girth, piece);
         const auto addDigit = [&](Vec3 centre, Vec3 radii, Vec3 degrees) {
-            piece.pointAt = ellipsoid({kArmOffset + centre.x, centre.y, centre.z * girth}, radii * Vec3{girth, 1, girth}, engine::fromEuler(degrees));
+            piece.pointAt = ellipsoid({kArmOffset + centre.x, centre.y, centre.z * girth},
+                                      radii * Vec3{girth, 1, girth}, engine::fromEuler(degrees));
             piece.columns = 4;
             piece.rows = 3;
             add(part, piece);
@@ -220,7 +242,10 @@ private:
     void addPomPom(const Limb& arm) {
         const Vec3 centre{kArmOffset, kWristHeight - 0.09f, 0};
         const auto tuft = [](float u, float v) { return std::cos(12 * kPi * u) * std::cos(8 * kPi * v); };
-        add(kKitPart, {.pointAt = [=, ball = ellipsoid({}, Vec3{0.115f})](float u, float v) { return centre + ball(u, v) * (1 + 0.2f * tuft(u, v) * std::sin(kPi * v)); },
+        add(kKitPart, {.pointAt =
+                           [=, ball = ellipsoid({}, Vec3{0.115f})](float u, float v) {
+                               return centre + ball(u, v) * (1 + 0.2f * tuft(u, v) * std::sin(kPi * v));
+                           },
                        .columns = 12,
                        .rows = 8,
                        .joints = {{arm.end}},
@@ -235,17 +260,23 @@ private:
             std::vector<Ring> shorts = kShortsLeg;
             if (isWoman()) shorts.back().y = 0.7f;
             addLimbPiece(kKitPart, leg, shorts, isWoman() ? 0.97f : 1,
-                         {.joints = {{kHips, 0.99f}, {leg.root, 0.85f}}, .patch = kitPatch(kit_layout::kShorts), .patchHeights = {shorts.front().y, shorts.back().y}});
+                         {.joints = {{kHips, 0.99f}, {leg.root, 0.85f}},
+                          .patch = kitPatch(kit_layout::kShorts),
+                          .patchHeights = {shorts.front().y, shorts.back().y}});
         }
         std::vector<Ring> thigh = kThigh;
         if (role_ == Role::Dancer) thigh.front().y = 0.9f;
-        addLimbPiece(kSkinPart, leg, thigh, girth, {.joints = {{leg.root, kKneeHeight + 0.06f}, {leg.middle, kKneeHeight - 0.055f}}, .tint = shadeUnderHem});
+        addLimbPiece(
+            kSkinPart, leg, thigh, girth,
+            {.joints = {{leg.root, kKneeHeight + 0.06f}, {leg.middle, kKneeHeight - 0.055f}}, .tint = shadeUnderHem});
         addLimbPiece(kKitPart, leg, kSock, girth,
-                     {.joints = {{leg.middle, 0.15f}, {leg.end, 0.08f}}, .patch = kitPatch(kit_layout::kSock), .patchHeights = {kSock.front().y, kSock.back().y}});
+                     {.joints = {{leg.middle, 0.15f}, {leg.end, 0.08f}},
+                      .patch = kitPatch(kit_layout::kSock),
+                      .patchHeights = {kSock.front().y, kSock.back().y}});
     }
 
     void addBoot(const Limb& leg) {
-        const Colour leather = role_ == Role::Referee ? kDarkLeather
+        const Colour leather = role_ == Role::Referee  ? kDarkLeather
                                : role_ == Role::Dancer ? kWhite
                                                        : kBootColours[number_ % std::size(kBootColours)];
         const Colour sole = leather == kDarkLeather ? kWhite : kDarkLeather;

@@ -34,8 +34,8 @@ constexpr Face kMen[] = {
     {rgb(0xe6b482), rgb(0x2f1d10)},
 };
 constexpr Face kWomen[] = {
-    {rgb(0xffcfb0), rgb(0x2f7fc4), true},  {rgb(0x9a6240), rgb(0x33200f), true}, {rgb(0xeebb8e), rgb(0x2f1d10)},
-    {rgb(0xd49665), rgb(0x5a3a1e), true},  {rgb(0xfbc8a8), rgb(0x3d8a4f)},
+    {rgb(0xffcfb0), rgb(0x2f7fc4), true}, {rgb(0x9a6240), rgb(0x33200f), true}, {rgb(0xeebb8e), rgb(0x2f1d10)},
+    {rgb(0xd49665), rgb(0x5a3a1e), true}, {rgb(0xfbc8a8), rgb(0x3d8a4f)},
 };
 
 // The paintings are in millimetres from the middle of the face, with y running down from the crown.
@@ -57,17 +57,20 @@ void paintEye(Painter& painter, const Face& face, bool woman) {
 
 void paintBeard(Painter& painter, Beard beard) {
     if (beard == Beard::None) return;
-    painter.path(beard == Beard::Goatee
-                     ? "M0 199 Q44 197 50 226 Q56 270 40 290 L-40 290 Q-56 270 -50 226 Q-44 197 0 199Z"
-                     : "M-150 150 Q-120 150 -105 190 Q-80 222 -48 208 Q0 188 48 208 Q80 222 105 190 Q120 150 150 150 "
-                       "L150 290 -150 290Z")
+    painter
+        .path(beard == Beard::Goatee
+                  ? "M0 199 Q44 197 50 226 Q56 270 40 290 L-40 290 Q-56 270 -50 226 Q-44 197 0 199Z"
+                  : "M-150 150 Q-120 150 -105 190 Q-80 222 -48 208 Q0 188 48 208 Q80 222 105 190 Q120 150 150 150 "
+                    "L150 290 -150 290Z")
         .fill(kLash.withAlpha(beard == Beard::Stubble ? 0.2f : 0.72f));
 }
 
 void paintMouth(Painter& painter, const Face& face, bool woman) {
     const Colour lips = mix(face.skin.shaded(0.75f), rgb(0xd8384c), woman ? 0.6f : 0.2f);
     if (face.grins) {
-        painter.path("M-33 212 Q0 219 33 212 Q24 235 0 235 Q-24 235 -33 212Z").stroke(lips, woman ? 7 : 4).fill(rgb(0x5c1a1c));
+        painter.path("M-33 212 Q0 219 33 212 Q24 235 0 235 Q-24 235 -33 212Z")
+            .stroke(lips, woman ? 7 : 4)
+            .fill(rgb(0x5c1a1c));
         painter.path("M-31 213 Q0 219.5 31 213 L26 223 Q0 230 -26 223Z").fill(kWhite);
     } else {
         painter.path("M-27 217 Q0 213 27 217 Q16 234 0 234 Q-16 234 -27 217Z").fill(lips);

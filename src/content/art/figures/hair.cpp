@@ -83,12 +83,17 @@ Vec3 hairPoint(Build build, const Style& style, float u, float v) {
 std::vector<std::function<Vec3(float, float)>> gatheredShapes(Gathering gathering) {
     switch (gathering) {
         case Gathering::Ponytail:
-            return {loft({{1.765f, 0, 0, -0.12f}, {1.745f, 0.03f, 0.036f, -0.135f}, {1.69f, 0.042f, 0.04f, -0.17f},
-                          {1.61f, 0.04f, 0.036f, -0.178f}, {1.53f, 0.024f, 0.022f, -0.165f}, {1.46f, 0, 0, -0.175f}})};
+            return {loft({{1.765f, 0, 0, -0.12f},
+                          {1.745f, 0.03f, 0.036f, -0.135f},
+                          {1.69f, 0.042f, 0.04f, -0.17f},
+                          {1.61f, 0.04f, 0.036f, -0.178f},
+                          {1.53f, 0.024f, 0.022f, -0.165f},
+                          {1.46f, 0, 0, -0.175f}})};
         case Gathering::Bun: return {ellipsoid({0, 1.765f, -0.095f}, Vec3{0.056f})};
         case Gathering::TopKnot: return {ellipsoid({0, 1.785f, -0.065f}, Vec3{0.036f})};
         case Gathering::Bunches:
-            return {ellipsoid({-0.095f, 1.77f, -0.03f}, Vec3{0.056f}), ellipsoid({0.095f, 1.77f, -0.03f}, Vec3{0.056f})};
+            return {ellipsoid({-0.095f, 1.77f, -0.03f}, Vec3{0.056f}),
+                    ellipsoid({0.095f, 1.77f, -0.03f}, Vec3{0.056f})};
         case Gathering::None: break;
     }
     return {};

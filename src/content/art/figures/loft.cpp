@@ -45,7 +45,8 @@ engine::Vertex vertexAt(const Surface& surface, float u, float v) {
     const Vec3 mirror{surface.side, 1, 1};
     const Vec3 point = surface.pointAt(u, v);
     const engine::Vec2 heights = surface.patchHeights;
-    const float down = heights.x == heights.y ? v : std::clamp((heights.x - point.y) / (heights.x - heights.y), 0.0f, 1.0f);
+    const float down =
+        heights.x == heights.y ? v : std::clamp((heights.x - point.y) / (heights.x - heights.y), 0.0f, 1.0f);
     engine::Vertex vertex{.position = point * mirror,
                           .normal = normalAt(surface, u, v) * mirror,
                           .uv = surface.patch.origin + surface.patch.size * engine::Vec2(u, down),

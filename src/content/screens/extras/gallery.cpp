@@ -1,0 +1,169 @@
+#include <algorithm>
+
+#include "content/art/figures/footballer.h"
+#include "content/art/figures/head.h"
+#include "content/scenes/kit_show.h"
+#include "content/screens/kit.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/model_view.h"
+#include "shell/extras/gallery_browser.h"
+#include "shell/menu_decorations.h"
+#include "state/kits.h"
+#include "state/scene_names.h"
+#include "state/sprite_paths.h"
+
+namespace content {
+namespace {
+
+using engine::Vec3;
+using Pages = std::vector<GalleryBrowser::Page>;
+
+constexpr std::size_t kStripsAPage = 3;
+constexpr int kFramesAStrip = 8;
+constexpr std::size_t kFlagsAPage = 60;
+constexpr engine::BoxStyle kLawn{.top = engine::rgb(0x8fd0f5), .bottom = engine::rgb(0x58b04a), .radius = 14};
+
+/// Sees `height` metres around `centre`, from so far away that there is hardly any perspective.
+Node stage(float centre, float height, std::function<void(Object&)> populate) {
+    constexpr float kDistance = 24;
+    return stack({
+        stack().fill().then([=](Object& object) {
+            auto& view = object.add<engine::ModelView>();
+            view.target = {0, centre, 0};
+            view.eye = {0, centre + 2.5f, kDistance};
+            view.fieldOfView = glm::degrees(height / kDistance);
+            populate(object);
+        }),
+    }).background(kLawn).fill();
+}
+
+/// The figure in place `index` of a row of `count`, counted from the viewer's left.
+engine::ClipPlayer& addToRow(Object& view, const Figure& figure, int index, int count, float spacing, float degrees) {
+    Object& object = view.addChild("Figure", {((count - 1) / 2.0f - index) * spacing, 0, 0});
+    object.turn(engine::kUp, degrees);
+    return dressFigure(object, figure);
+}
+
+Node lineUp(std::vector<Figure> figures, float centre, float height, float spacing, float degrees) {
+    return stage(centre, height, [=](Object& view) {
+        const int count = static_cast<int>(figures.size());
+        for (int i = 0; i < count; ++i) addToRow(view, figures[i], i, count, spacing, degrees);
+    });
+}
+
+void addFigurePages(Pages& pages) {
+    const auto cast = [](Detail detail) {
+        return std::vector<Figure>{
+            {.detail = detail, .looks = 0},
+            {.kit = kitMaterial(sprites::kit(2)), .build = Build::Woman, .detail = detail, .number = 7, .looks = 0},
+            {.role = Role::Keeper, .detail = detail, .number = 1, .looks = 1},
+            {.role = Role::Referee, .detail = detail, .looks = 3},
+            {.build = Build::Woman, .role = Role::Dancer, .detail = detail, .looks = 2},
+        };
+    };
+    const auto heads = [](Build build) {
+        std::vector<Figure> figures;
+        for (int looks = 0; looks < std::ssize(faces(build)); ++looks) {
+            figures.push_back({kitMaterial(sprites::kit(looks + 1)), build, Role::Player, Detail::Fine, 10, looks});
+        }
+        return lineUp(figures, 1.6f, 0.72f, 0.44f, -18);
+    };
+    pages.push_back({"Figures", lineUp(cast(Detail::Fine), 0.92f, 2.1f, 0.82f, -18)});
+    pages.push_back({"Figures as in a match", lineUp(cast(Detail::Match), 0.92f, 2.1f, 0.82f, -145)});
+    pages.push_back({"Faces", column({heads(Build::Man), heads(Build::Woman)}).gap(6).fill()});
+}
+
+void addKitPages(Pages& pages) {
+    std::vector<Figure> clubs, nations;
+    std::vector<Node> shirts;
+    for (int number = 1; number <= kits::kCount; ++number) {
+        clubs.push_back({.kit = kitMaterial(sprites::kit(number)), .number = number, .looks = number});
+        shirts.push_back(picture(sprites::shirt(number), 70, 70));
+    }
+    for (std::string_view nation : kits::kNations) {
+        nations.push_back({.kit = kitMaterial(sprites::nationalKit(nation)), .looks = static_cast<int>(nations.size())});
+    }
+    pages.push_back({"Kits", column({
+        lineUp(clubs, 0.92f, 2.1f, 0.72f, 0),
+        row(shirts).gap(6),
+        lineUp(nations, 0.92f, 2.1f, 1, 0),
+    }).gap(6).fill()});
+}
+
+void addDecorationPage(Pages& pages) {
+    pages.push_back({"Menu decorations", row({
+        picture(sprites::kManagerPortrait, 320, 400),
+        stage(1, 2.6f, [](Object& view) {
+            addKitShow(view).turn(engine::kUp, -20);
+            Object& drifter = view.addChild("Backdrop", {-2, -0.4f, -1.7f});
+            dressFigure(drifter, {.role = Role::Referee, .looks = 5});
+            drifter.add<MeshScroll>();
+        }),
+        picture(sprites::decoration(0), 160, 160).with<SpriteChanger>(),
+    }).gap(theme::kGap).fill()});
+}
+
+/// Frames from the start of a clip to its end, and then the clip in motion.
+Node clipStrip(const std::string& name) {
+    return stage(1.2f, 2.9f, [name](Object& view) {
+        const bool faceOn = name.find("dive") != name.npos || name.starts_with("dance") || name.starts_with("rest");
+        for (int frame = 0; frame <= kFramesAStrip; ++frame) {
+            auto& player = addToRow(view, {.looks = 0}, frame, kFramesAStrip + 1, 1.9f, faceOn ? -12 : -58);
+            player.play(name);
+            if (frame == kFramesAStrip) continue;
+            player.setNormalisedTime((frame + 0.4f) / kFramesAStrip);
+            player.speed = 0;
+        }
+    }).child(literal(name).colour(theme::kNight).fontSize(theme::kSmallText).anchored(anchor::kTopLeft, {10, 2}));
+}
+
+/// Spreads the cells over as many pages as they need.
+void addGridPages(Pages& pages, const std::string& title, const std::vector<Node>& cells, std::size_t aPage,
+                  int columns) {
+    for (std::size_t first = 0; first < cells.size(); first += aPage) {
+        const std::vector<Node> part(cells.begin() + first, cells.begin() + std::min(first + aPage, cells.size()));
+        pages.push_back({title, grid(columns, 6, part).fill()});
+    }
+}
+
+void buildGallery() {
+    Object& root = engine::spawn("Gallery");
+    auto& browser = root.add<GalleryBrowser>();
+    addFigurePages(browser.pages);
+    addKitPages(browser.pages);
+    addDecorationPage(browser.pages);
+
+    std::vector<Node> strips, flags;
+    for (const std::string& name : engine::Resources<engine::AnimationClip>::paths()) strips.push_back(clipStrip(name));
+    const std::string flagFolder = sprites::flag("");
+    for (const std::string& path : engine::Resources<engine::Texture>::paths()) {
+        if (!path.starts_with(flagFolder)) continue;
+        flags.push_back(column({picture(path, 80, 60), literal(path.substr(flagFolder.size())).fontSize(16)}).fill());
+    }
+    addGridPages(browser.pages, "Clips", strips, kStripsAPage, 1);
+    addGridPages(browser.pages, "Flags", flags, kFlagsAPage, 10);
+
+    canvas(root, Layer::Screen, {
+        backdrop(),
+        column({
+            stack().fill().as(browser.holder),
+            stepper(iconButton("left").named("Previous").onTap(browser, HANDLER(GalleryBrowser, turnPage), -1),
+                    literal("").width(420).as(browser.titleLabel),
+                    iconButton("right").named("Next").onTap(browser, HANDLER(GalleryBrowser, turnPage), 1)),
+        }).padding(8).gap(8).fill(),
+    });
+}
+
+}  // namespace
+
+void defineGallery() {
+    engine::defineScene(scenes::kGallery, buildGallery);
+    for (int index = 0; index < sprites::kDecorationCount; ++index) {
+        engine::Resources<engine::Texture>::define(sprites::decoration(index), [index] {
+            return engine::Resources<engine::Texture>::load(sprites::shirt(index + 1));
+        });
+    }
+}
+
+}  // namespace content
