@@ -10,6 +10,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/localisation.h"
 #include "platform/host.h"
+#include "platform/services/install.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ void assembleGame(const GameSetup& setup) {
     engine::prefs::load();
     engine::seedRandom(setup.seed);
 
+    platform::installServices(setup.unattended);
     content::defineCatalogue();
     if (setup.firstScene.empty()) return engine::loadScene(0);
     if (!engine::sceneExists(setup.firstScene)) throw std::runtime_error("there is no scene " + setup.firstScene);

@@ -26,6 +26,7 @@ void defineEffects();
 
 // Scenes
 void defineSplashScene();
+void definePluginScene();
 
 // Match
 
@@ -42,6 +43,7 @@ void defineDialogs();
 void defineTrophies();
 
 // Services
+void defineAdvertObject();
 
 // Extras
 void defineGallery();
@@ -49,6 +51,7 @@ void defineGallery();
 void defineCatalogue() {
     // The game goes through its first three scenes in this order.
     defineSplashScene();
+    definePluginScene();
 
     // Art and sound
     defineIcons();
@@ -85,6 +88,7 @@ void defineCatalogue() {
     defineTrophies();
 
     // Services
+    defineAdvertObject();
 
     // Extras
     defineGallery();

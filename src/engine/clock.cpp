@@ -6,6 +6,7 @@ namespace {
 std::int64_t frames = 0;
 double scaledFrames = 0;
 float scale = 1;
+int holds = 0;
 float scaleOfThisFrame = 1;
 std::function<LocalTime()> localTimeSource;
 
@@ -35,6 +36,18 @@ void setTimeScale(float newScale) {
     scale = newScale;
 }
 
+void holdGame() {
+    ++holds;
+}
+
+void releaseGame() {
+    --holds;
+}
+
+bool isGameHeld() {
+    return holds > 0;
+}
+
 LocalTime localTime() {
     return localTimeSource ? localTimeSource() : LocalTime{};
 }
@@ -45,8 +58,8 @@ void setLocalTimeSource(std::function<LocalTime()> source) {
 
 void advanceClock() {
     ++frames;
-    scaleOfThisFrame = scale;
-    scaledFrames += scale;
+    scaleOfThisFrame = isGameHeld() ? 0 : scale;
+    scaledFrames += scaleOfThisFrame;
 }
 
 }  // namespace engine

@@ -21,6 +21,10 @@ std::int64_t frameCount();
 /// from the next frame.
 float timeScale();
 void setTimeScale(float scale);
+/// While something of the system's covers the game, no game time passes, whatever the time scale. Holds add up.
+void holdGame();
+void releaseGame();
+bool isGameHeld();
 
 /// A date and time of day as the device shows it.
 using LocalTime = std::chrono::local_seconds;

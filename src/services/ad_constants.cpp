@@ -1,5 +1,6 @@
 #include "services/ad_constants.h"
 
+#include "services/adverts.h"
 #include "state/game_constants.h"
 #include "state/stored_values.h"
 
@@ -13,4 +14,5 @@ bool AdConstants::userConsentFunc() {
 
 void AdConstants::disableAds() {
     GameConstants::turnOffAds();
+    adverts::hideBanner();
 }

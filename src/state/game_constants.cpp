@@ -1,6 +1,9 @@
 #include "state/game_constants.h"
 
+#include "engine/device/device.h"
+#include "engine/log.h"
 #include "engine/storage/files.h"
+#include "engine/ui/localisation.h"
 #include "state/controller_script.h"
 #include "state/stored_values.h"
 
@@ -135,6 +138,17 @@ int GameConstants::loadMyLanguage() {
 
 void GameConstants::saveMyLanguage(int myLanguage) {
     kLanguage.set(myLanguage);
+}
+
+void GameConstants::getSystemLanguage() {
+    std::string name = engine::device().language();
+    engine::writeLogLine(name);
+    for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    const auto match = std::ranges::find(lang, name);
+    if (match == lang.end()) return;
+    engine::setLanguage(name);
+    saveMyLanguage(static_cast<int>(match - lang.begin()));
+    engine::log("matched...: {}", name);
 }
 
 void GameConstants::loadMySelectedTeam() {

@@ -151,6 +151,8 @@ public:
     static void setUniformNumber(int kit);
     static int loadMyLanguage();
     static void saveMyLanguage(int myLanguage);
+    /// Switches to the device's language if it is one of `lang`.
+    static void getSystemLanguage();
     /// Fills `myRegion`, `team1` and `team1Name` of `ControllerScript`.
     static void loadMySelectedTeam();
     static void saveMySelectedTeam(std::string_view region, int teamIndex);

@@ -77,5 +77,8 @@ inline constexpr std::string_view kGoalRain = "Effects/Rain Effect";
 // Services
 inline constexpr std::string_view kRateUs = "SubMenus/RateUsDialog";
 inline constexpr std::string_view kEarnCoins = "Menus/EarnCoinsMenu";
+inline constexpr std::string_view kAdController = "AdController";
+inline constexpr std::string_view kPushNotification = "PushNotification";
+inline constexpr std::string_view kNoPromotion = "GameStores/No-Widget";
 
 }  // namespace templates

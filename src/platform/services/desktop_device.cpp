@@ -18,12 +18,13 @@ namespace {
 constexpr std::string_view kNotificationsFile = "notifications.jsonl";
 
 constexpr std::pair<std::string_view, const char*> kLanguageNames[] = {
-    {"de", "German"}, {"en", "English"}, {"es", "Spanish"}, {"fr", "French"},
+    {"de", "German"},  {"en", "English"},  {"es", "Spanish"}, {"fr", "French"},
     {"it", "Italian"}, {"ja", "Japanese"}, {"ru", "Russian"}, {"zh", "Chinese"},
 };
 
 bool leadsOutside(const ifaddrs& interface) {
-    if (!interface.ifa_addr || (interface.ifa_flags & IFF_LOOPBACK) || !(interface.ifa_flags & IFF_RUNNING)) return false;
+    if (!interface.ifa_addr || (interface.ifa_flags & IFF_LOOPBACK) || !(interface.ifa_flags & IFF_RUNNING))
+        return false;
     return interface.ifa_addr->sa_family == AF_INET || interface.ifa_addr->sa_family == AF_INET6;
 }
 
@@ -78,7 +79,10 @@ void DesktopDevice::openPage(const std::string& address) {
 }
 
 void DesktopDevice::share(const engine::ShareRequest& request) {
-    appendToJournal("shares.jsonl", {{"file", request.fileAddress}, {"type", request.mediaType}, {"subject", request.subject}, {"text", request.text}});
+    appendToJournal("shares.jsonl", {{"file", request.fileAddress},
+                                     {"type", request.mediaType},
+                                     {"subject", request.subject},
+                                     {"text", request.text}});
     tell("Ready to share", "The picture is saved in the game's data folder.");
 }
 

@@ -19,7 +19,8 @@ namespace anchor = engine::anchor;
 /// Canvas units to one of the networks' units.
 constexpr float kBannerScale = 1.3f;
 /// In the order of `BannerPosition`.
-constexpr Vec2 kBannerAnchors[] = {anchor::kTop, anchor::kBottom, anchor::kTopLeft, anchor::kTopRight, anchor::kBottomLeft, anchor::kBottomRight, anchor::kCentre};
+constexpr Vec2 kBannerAnchors[] = {anchor::kTop,        anchor::kBottom,      anchor::kTopLeft, anchor::kTopRight,
+                                   anchor::kBottomLeft, anchor::kBottomRight, anchor::kCentre};
 
 class FullScreenShow : public engine::Behaviour {
 public:

@@ -96,7 +96,8 @@ public:
                                reward = raising(&AdvertEvents::rewarded, engine::AdvertReward{1, "Reward"})] {
             if (pays) reward();
         };
-        const auto closed = [close = raising(&AdvertEvents::closed), gone = raising(&AdvertEvents::screenDestroyed)](bool) {
+        const auto closed = [close = raising(&AdvertEvents::closed),
+                             gone = raising(&AdvertEvents::screenDestroyed)](bool) {
             close();
             gone();
         };
@@ -196,7 +197,8 @@ public:
             refill();
             if (!finished) report(ShowResult::Skipped);
         };
-        showFullScreenCard({.isVideo = true, .onFinished = [report] { report(ShowResult::Finished); }, .onClosed = closed});
+        showFullScreenCard(
+            {.isVideo = true, .onFinished = [report] { report(ShowResult::Finished); }, .onClosed = closed});
     }
 
 private:

@@ -76,25 +76,16 @@ void AdController::ChangeState() {
     if (!askedForByPlayer && !passesGates()) return;
 
     switch (state) {
-        case OnGameOver:
-            return serveEvery(C::gameovercount, C::gameovercount_local, C::onGameoverValues);
-        case OnPlaying:
-            return serveEvery(C::onplayingcount, C::onplayingcount_local, C::onPlayingValues);
+        case OnGameOver: return serveEvery(C::gameovercount, C::gameovercount_local, C::onGameoverValues);
+        case OnPlaying: return serveEvery(C::onplayingcount, C::onplayingcount_local, C::onPlayingValues);
         case OnBecomeActive:
             return serveEvery(C::onbecomeactivecount, C::onbecomeactivecount_local, C::onBecomeActiveValues);
-        case OnPause:
-            return serveEvery(C::pausemenucount, C::pausemenucount_local, C::onPauseValues);
-        case OnMainMenu:
-            return serveEvery(C::mainmenucount, C::mainmenucount_local, C::onMainMenuValues);
-        case OnMoreGames:
-            return ShowMoreGames();
-        case OnHalfSummaryMenu:
-            return DecideandCallAd(C::onHalfSummaryMenuValues);
-        case OnRewarded:
-            C::isRewardedAd = true;
-            return DecideandCallAd(C::onRewardedValues);
-        case Default:
-            return;
+        case OnPause: return serveEvery(C::pausemenucount, C::pausemenucount_local, C::onPauseValues);
+        case OnMainMenu: return serveEvery(C::mainmenucount, C::mainmenucount_local, C::onMainMenuValues);
+        case OnMoreGames: return ShowMoreGames();
+        case OnHalfSummaryMenu: return DecideandCallAd(C::onHalfSummaryMenuValues);
+        case OnRewarded: C::isRewardedAd = true; return DecideandCallAd(C::onRewardedValues);
+        case Default: return;
     }
 }
 
@@ -122,22 +113,14 @@ void AdController::DecideandCallAd(std::string_view sequence) {
 void AdController::ShowAd(int code) {
     engine::log("ad Case {}", code);
     switch (code) {
-        case kSwitchedOff:
-            return reportAdvert("CASE-OFF");
-        case kFirstNetworkInterstitial:
-            return admobAds->ShowStaticAd();
-        case kSecondNetworkInterstitial:
-            return fbAds->ShowStaticAd();
-        case kFirstNetworkVideo:
-            return admobAds->ShowVideoAd();
-        case kVideoServiceVideo:
-            return tamselAds->ShowVideoAd();
-        case kVideoServiceRewarded:
-            return tamselAds->ShowRewardedVideoAd();
-        case kFirstNetworkRewarded:
-            return admobAds->ShowRewardedAd();
-        case kSecondNetworkRewarded:
-            return fbAds->ShowRewardedVideo();
+        case kSwitchedOff: return reportAdvert("CASE-OFF");
+        case kFirstNetworkInterstitial: return admobAds->ShowStaticAd();
+        case kSecondNetworkInterstitial: return fbAds->ShowStaticAd();
+        case kFirstNetworkVideo: return admobAds->ShowVideoAd();
+        case kVideoServiceVideo: return tamselAds->ShowVideoAd();
+        case kVideoServiceRewarded: return tamselAds->ShowRewardedVideoAd();
+        case kFirstNetworkRewarded: return admobAds->ShowRewardedAd();
+        case kSecondNetworkRewarded: return fbAds->ShowRewardedVideo();
         case kNoRewardedVideoLeft:
             if (!AdConstants::isRewardedAd) return;
             AdConstants::isRewardedAd = AdConstants::showAd = false;

@@ -121,5 +121,7 @@ void AdloadPlistJsonData::AssignAdsSpecs() const {
 void AdloadPlistJsonData::PreGameDialogs() {
     engine::open(templates::kAdController);
     AnalyticsManager::Instance().AdsLoadStatus(adstate);
-    engine::loadSceneInBackground(engine::sceneNames().at(engine::currentSceneIndex() + 1));
+    const std::vector<std::string> buildOrder = engine::sceneNames();
+    const int next = engine::currentSceneIndex() + 1;
+    if (next < std::ssize(buildOrder)) engine::loadSceneInBackground(buildOrder[next]);
 }

@@ -68,7 +68,8 @@ void AdmobAdListener::HideBannerAd() {
 }
 
 void AdmobAdListener::RequestCustomBannerAd() {
-    customBannerView = loadBanner(glm::ivec2(engine::screenSize()) / kCustomBannerDivisor, engine::BannerPosition::Center);
+    customBannerView =
+        loadBanner(glm::ivec2(engine::screenSize()) / kCustomBannerDivisor, engine::BannerPosition::Center);
 }
 
 void AdmobAdListener::ShowCustomBannerAd() {

@@ -33,11 +33,7 @@ void TamselAdListener::HandleShowResult(VideoService::ShowResult result) {
             engine::log("tamsel failed");
             engine::log("The ad was failed to load.");
             break;
-        case VideoService::ShowResult::Skipped:
-            engine::log("The ad was skipped before reaching the end.");
-            break;
-        case VideoService::ShowResult::Finished:
-            settleOwedReward();
-            break;
+        case VideoService::ShowResult::Skipped: engine::log("The ad was skipped before reaching the end."); break;
+        case VideoService::ShowResult::Finished: settleOwedReward(); break;
     }
 }

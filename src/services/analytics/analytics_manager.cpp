@@ -10,8 +10,10 @@ using engine::sendAnalyticsEvent;
 
 namespace {
 
-constexpr const char* kLevelStateNames[] = {"LEVEL_STARTED", "LEVEL_ENDED", "HIGH_LEVEL_STARTED", "HIGH_LEVEL_ENDED", "OTHER_MODES"};
-constexpr const char* kRewardedStateNames[] = {"FREE_COINS", "EXTRA_LIFE", "POWER_INCREASE", "HEALTH_INCREASE", "UNLOCK_LEVEL", "NO_VIDEO", "UNLOCK_PLAYER"};
+constexpr const char* kLevelStateNames[] = {"LEVEL_STARTED", "LEVEL_ENDED", "HIGH_LEVEL_STARTED", "HIGH_LEVEL_ENDED",
+                                            "OTHER_MODES"};
+constexpr const char* kRewardedStateNames[] = {"FREE_COINS",   "EXTRA_LIFE", "POWER_INCREASE", "HEALTH_INCREASE",
+                                               "UNLOCK_LEVEL", "NO_VIDEO",   "UNLOCK_PLAYER"};
 
 constexpr std::string_view kVersionKey = "Version";
 constexpr std::string_view kTimeSpentKey = "TimeSpend";
@@ -35,7 +37,8 @@ std::string timeBucket(int seconds) {
 void AnalyticsManager::LevelStatus(levelState levelstate, int levelNumber) {
     using enum levelState;
     const char* name = kLevelStateNames[static_cast<int>(levelstate)];
-    if (levelstate == OTHER_MODES) return sendAnalyticsEvent("Levels", {{name, levelNumber == 0 ? "Started" : "Ended"}});
+    if (levelstate == OTHER_MODES)
+        return sendAnalyticsEvent("Levels", {{name, levelNumber == 0 ? "Started" : "Ended"}});
 
     const char* step = levelstate == LEVEL_STARTED || levelstate == HIGH_LEVEL_STARTED ? "Started" : "Ended";
     const std::string guard = fmt::format("Stage{}_{}", step, levelNumber);

@@ -33,14 +33,16 @@ void RateUsMenuListener::onDisable() {
 void RateUsMenuListener::rate(engine::Object& starr) {
     const int count = std::stoi(starr.name);
     engine::log("{}", count);
-    for (int index = 0; index < std::ssize(stars); ++index) stars[index]->setSprite(index <= count ? coloredstar : star);
+    for (int index = 0; index < std::ssize(stars); ++index)
+        stars[index]->setSprite(index <= count ? coloredstar : star);
     if (count < kFirstHappyStar) return LaterButtonClicked();
 
     // A second star, tapped while the dialog is still large, must not make that size its own.
     engine::stopTweens(object());
     object().localScale = engine::Vec3{1};
-    engine::scaleFrom(object(), {2, 2, 0},
-                      {.seconds = kCelebrationSeconds, .unscaled = true, .onComplete = [this] { RateNowButtonClicked(); }});
+    engine::scaleFrom(object(), {2, 2, 0}, {.seconds = kCelebrationSeconds, .unscaled = true, .onComplete = [this] {
+                                                RateNowButtonClicked();
+                                            }});
 }
 
 void RateUsMenuListener::RateNowButtonClicked() {
