@@ -11,6 +11,8 @@
 #include "engine/ui/localisation.h"
 #include "platform/host.h"
 #include "platform/services/install.h"
+#include "shell/setting_changes.h"
+#include "state/game_constants.h"
 
 namespace app {
 
@@ -22,6 +24,7 @@ void assembleGame(const GameSetup& setup) {
 
     engine::setDataFolder(setup.dataFolder);
     engine::prefs::load();
+    selectLanguage(GameConstants::loadMyLanguage());
     engine::seedRandom(setup.seed);
 
     platform::installServices(setup.unattended);

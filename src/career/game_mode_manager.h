@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// What kind of match is being played, and the draw of the four-round ladder.
@@ -28,6 +30,10 @@ public:
 
     /// Set by the screen through which the player enters a mode; the main menu sets it back.
     static inline GameMode mode = GameMode::NONE;
+
+    /// As the enumeration spells them, in its order.
+    static constexpr std::array<std::string_view, 14> kModeNames{"NONE", "QUICK_MATCH", "WORLDMAP", "TUTORIAL", "DAILY_CHALLENGE", "TOURNAMENT", "WORLDCUP", "LEAGUE", "SUDDEN_DEATH", "QUARTERFINAL", "WCKNOCKOUTS", "TRAINING", "KNOCKOUT", "MAP"};
+    static std::string_view modeName() { return kModeNames[static_cast<int>(mode)]; }
 
     // The ladder; its rounds count from 0.
     static constexpr int tournamentTotalMatches = 4;

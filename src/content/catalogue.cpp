@@ -34,6 +34,17 @@ void definePluginScene();
 
 // Shell
 void defineDialogs();
+void defineMainMenuScene();
+void defineCoinPacks();
+void defineMenuArt();
+void defineHeader();
+void defineLoading();
+void defineMainMenu();
+void defineProfile();
+void defineSettings();
+void defineStore();
+void defineVersus();
+void defineSingleMatchEnd();
 
 // Squad
 
@@ -52,6 +63,7 @@ void defineCatalogue() {
     // The game goes through its first three scenes in this order.
     defineSplashScene();
     definePluginScene();
+    defineMainMenuScene();
 
     // Art and sound
     defineIcons();
@@ -79,6 +91,16 @@ void defineCatalogue() {
 
     // Shell
     defineDialogs();
+    defineCoinPacks();
+    defineMenuArt();
+    defineHeader();
+    defineLoading();
+    defineMainMenu();
+    defineProfile();
+    defineSettings();
+    defineStore();
+    defineVersus();
+    defineSingleMatchEnd();
 
     // Squad
 

@@ -1,11 +1,9 @@
 #include "shell/alert_dialog_manager.h"
 
-#include <utility>
-
+#include "career/world_map/world_map_link.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/scene/scene.h"
-#include "shell/scale_in.h"
 #include "state/template_paths.h"
 
 void AlertDialogManager::show(std::string_view text) {
@@ -15,20 +13,17 @@ void AlertDialogManager::show(std::string_view text) {
 }
 
 void AlertDialogManager::onCreate() {
-    // The handlers go with this dialog, so none is left over to run for a later one.
-    handlers_ = std::exchange(AlertDialogConfirmButtonClicked, {});
-    if (!enableCloseButton) closeButton->destroy();
     descriptionLabel->setText(descriptionText);
-    scaleIn(*alertBoxBody);
+    appear(AlertDialogConfirmButtonClicked, enableCloseButton);
 }
 
 void AlertDialogManager::okButtonClicked() {
     engine::log("Ok button taped on alertbox");
-    handlers_.confirm();
-    object().root().destroy();
+    confirm();
 }
 
 void AlertDialogManager::closeButtonClicked() {
     engine::setTimeScale(1);
-    object().root().destroy();
+    cancelWorldMapVideoQuestion();
+    close();
 }

@@ -3,11 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/label.h"
-#include "shell/confirm_list.h"
+#include "shell/confirm_dialog.h"
 
-/// A message with an OK button. The caller fills the static members, then opens the dialog.
-class AlertDialogManager : public engine::Behaviour {
+/// A message with an OK button.
+class AlertDialogManager : public ConfirmDialog {
 public:
     static inline ConfirmList AlertDialogConfirmButtonClicked;
     static inline std::string descriptionText;
@@ -16,15 +15,9 @@ public:
     /// Opens the dialog with that text and its close button on.
     static void show(std::string_view text);
 
-    engine::Handle<engine::Label> descriptionLabel;
-    engine::Handle<engine::Object> closeButton;
-    engine::Handle<engine::Object> alertBoxBody;
-
-    void okButtonClicked();
-    void closeButtonClicked();
+    void okButtonClicked() override;
+    void closeButtonClicked() override;
 
 private:
     void onCreate() override;
-
-    ConfirmList handlers_;
 };

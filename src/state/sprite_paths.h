@@ -39,6 +39,13 @@ inline constexpr int kDecorationCount = 8;
 inline std::string decoration(int index) {
     return "Decorations/" + std::to_string(index);
 }
+// Switches, and the marker beside the header's name field.
+inline constexpr std::string_view kSoundOn = "SoundButton/Btn_ON";
+inline constexpr std::string_view kSoundOff = "SoundButton/Btn_OFF";
+inline constexpr std::string_view kSwitchOn = "Btn_ON";
+inline constexpr std::string_view kSwitchOff = "Btn_OFF";
+inline constexpr std::string_view kNameBeingEdited = "Btn11";
+inline constexpr std::string_view kNameStored = "Btn_Cross";
 
 /// Grass textures 1 to 6.
 inline std::string grass(int number) {

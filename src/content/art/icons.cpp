@@ -81,14 +81,6 @@ constexpr Icon kIcons[] = {
 };
 // clang-format on
 
-void paintCoin(Painter& painter) {
-    painter.circle({12, 12.7f}, 11).fill(rgb(0xb86e00));
-    painter.circle({12, 11.6f}, 11).fill({6, 0}, rgb(0xffeb7a), {16, 24}, rgb(0xffb114));
-    painter.circle({12, 11.6f}, 8.2f).fill({6, 2}, rgb(0xf5a70c), {16, 22}, rgb(0xffcd38)).stroke(rgb(0xdd8c00), 0.7f);
-    painter.star({12, 12.7f}, 6).fill(rgb(0xc97a00));
-    painter.star({12, 11.9f}, 6).fill(rgb(0xfff6c2));
-}
-
 void defineIcon(std::string_view name, Painting painting) {
     definePicture(sprites::icon(name), kIconPixels, kIconPixels,
                   [painting](Painter& painter) { painting(painter.scale(engine::Vec2{kIconPixels / kGrid})); });
@@ -101,6 +93,14 @@ void paintIcon(Painter& painter, std::string_view name, engine::Colour colour) {
     if (icon == std::end(kIcons)) throw std::invalid_argument("no icon " + std::string(name));
     painter.path(icon->filled).fill(colour);
     painter.path(icon->stroked).stroke(colour, icon->strokeWidth);
+}
+
+void paintCoin(Painter& painter) {
+    painter.circle({12, 12.7f}, 11).fill(rgb(0xb86e00));
+    painter.circle({12, 11.6f}, 11).fill({6, 0}, rgb(0xffeb7a), {16, 24}, rgb(0xffb114));
+    painter.circle({12, 11.6f}, 8.2f).fill({6, 2}, rgb(0xf5a70c), {16, 22}, rgb(0xffcd38)).stroke(rgb(0xdd8c00), 0.7f);
+    painter.star({12, 12.7f}, 6).fill(rgb(0xc97a00));
+    painter.star({12, 11.9f}, 6).fill(rgb(0xfff6c2));
 }
 
 void defineIcons() {

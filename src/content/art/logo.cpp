@@ -22,16 +22,7 @@ void paintEmblem(Painter& painter) {
     painter.star({132, -130}, 44, 8, 0.5f).stroke(kInk, 10).fill(rgb(0xff6a2b));
     painter.star({132, -130}, 26, 8, 0.55f).fill(rgb(0xffe45c));
 
-    painter.circle({0, 0}, 100).stroke(kInk, 18).fillRadial({-35, -40}, 170, kWhite, rgb(0xb4c8e8));
-    painter.scoped([&] {
-        painter.circle({0, 0}, 100).clip().rotate(-14);
-        paintPentagon(painter, {0, 0}, 35);
-        for (int patch = 0; patch < 5; ++patch) {
-            painter.path("M0 -35 0 -66 M30 -88 74 -56").stroke(kInk, 5);
-            painter.scoped([&] { paintPentagon(painter.translate({0, -98}).scale({1.1f, -1}), {0, 0}, 32); });
-            painter.rotate(72);
-        }
-    });
+    paintFootball(painter);
 }
 
 void paintLogo(Painter& painter) {
@@ -56,6 +47,19 @@ void paintBackdrop(Painter& painter) {
 }
 
 }  // namespace
+
+void paintFootball(Painter& painter) {
+    painter.circle({0, 0}, 100).stroke(kInk, 18).fillRadial({-35, -40}, 170, kWhite, rgb(0xb4c8e8));
+    painter.scoped([&] {
+        painter.circle({0, 0}, 100).clip().rotate(-14);
+        paintPentagon(painter, {0, 0}, 35);
+        for (int patch = 0; patch < 5; ++patch) {
+            painter.path("M0 -35 0 -66 M30 -88 74 -56").stroke(kInk, 5);
+            painter.scoped([&] { paintPentagon(painter.translate({0, -98}).scale({1.1f, -1}), {0, 0}, 32); });
+            painter.rotate(72);
+        }
+    });
+}
 
 void defineLogo() {
     definePicture(kLogoPicture, 1024, 400, paintLogo);

@@ -11,6 +11,10 @@ inline constexpr std::string_view kEmblemPicture = "Theme/Emblem";
 /// Beams of floodlight on a night-blue ground, to cover a screen that has no scene behind it.
 inline constexpr std::string_view kBackdropPicture = "Theme/Backdrop";
 
+class Painter;
+/// With radius 100, about the origin.
+void paintFootball(Painter& painter);
+
 void defineLogo();
 
 }  // namespace content

@@ -54,8 +54,12 @@ Object& page(Object& root, Page parts) {
     return *root.children().back();
 }
 
+Node shade(Node body) {
+    return stack({body}).fill().padding(kMargin).background({.top = kNight.withAlpha(0.7f)}).blocksTouches();
+}
+
 void dialog(Object& root, Node body, Layer layer) {
-    canvas(root, layer, {stack({body}).fill().padding(kMargin).background({.top = kNight.withAlpha(0.7f)})}).modal = true;
+    canvas(root, layer, {shade(body)}).modal = true;
 }
 
 Node panel(std::vector<Node> children) {

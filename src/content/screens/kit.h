@@ -42,7 +42,8 @@ struct Page {
 /// A full menu screen below the header bar, with the scene showing through. Returns the part that is not the shade.
 Object& page(Object& root, Page parts);
 
-/// Centres `body` on a shade that blocks all below it.
+/// Centres `body` on a shade that blocks all below it: within a screen, or as a whole canvas.
+Node shade(Node body);
 void dialog(Object& root, Node body, Layer layer = Layer::Dialog);
 
 // Surfaces
