@@ -28,14 +28,15 @@ std::string dateText(engine::LocalTime time) {
     const local_days midnight = floor<days>(time);
     const year_month_day date{midnight};
     const hh_mm_ss clock{time - midnight};
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", unsigned(date.day()), unsigned(date.month()), int(date.year()),
-                       clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", unsigned(date.day()), unsigned(date.month()),
+                       int(date.year()), clock.hours().count(), clock.minutes().count(), clock.seconds().count());
 }
 
 }  // namespace
 
 DailyTimer::DailyTimer()
-    : oldDate(storedDate(kPlayDateKey).value_or(kNeverPlayed)), nextDate(storedDate(kNextDateKey).value_or(oldDate + days(1))) {}
+    : oldDate(storedDate(kPlayDateKey).value_or(kNeverPlayed)),
+      nextDate(storedDate(kNextDateKey).value_or(oldDate + days(1))) {}
 
 void DailyTimer::recordAcceptance() {
     engine::prefs::setString(kPlayDateKey, dateText(engine::localTime()));

@@ -32,7 +32,9 @@ public:
     static inline GameMode mode = GameMode::NONE;
 
     /// As the enumeration spells them, in its order.
-    static constexpr std::array<std::string_view, 14> kModeNames{"NONE", "QUICK_MATCH", "WORLDMAP", "TUTORIAL", "DAILY_CHALLENGE", "TOURNAMENT", "WORLDCUP", "LEAGUE", "SUDDEN_DEATH", "QUARTERFINAL", "WCKNOCKOUTS", "TRAINING", "KNOCKOUT", "MAP"};
+    static constexpr std::array<std::string_view, 14> kModeNames{
+        "NONE",   "QUICK_MATCH",  "WORLDMAP",     "TUTORIAL",    "DAILY_CHALLENGE", "TOURNAMENT", "WORLDCUP",
+        "LEAGUE", "SUDDEN_DEATH", "QUARTERFINAL", "WCKNOCKOUTS", "TRAINING",        "KNOCKOUT",   "MAP"};
     static std::string_view modeName() { return kModeNames[static_cast<int>(mode)]; }
 
     // The ladder; its rounds count from 0.

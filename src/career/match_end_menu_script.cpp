@@ -107,7 +107,8 @@ void MatchEndMenuScript::onStart() {
 }
 
 void MatchEndMenuScript::showReward(bool alreadyCredited) {
-    if (GameConstants::winner != PLAYER) return bonusLabel->setText(GameConstants::winner == AI ? "match loss" : "draw ");
+    if (GameConstants::winner != PLAYER)
+        return bonusLabel->setText(GameConstants::winner == AI ? "match loss" : "draw ");
     bonusLabel->setText("reward");
     if (alreadyCredited) {
         coinLabel->setNumber(GameConstants::CoinsEarnQuickMatchWin);

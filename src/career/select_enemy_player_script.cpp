@@ -123,8 +123,10 @@ void SelectEnemyPlayerScript::InstantiateEnemy() {
 
     // Looking the name up is what gives the opponent the strength of that index.
     ControllerScript::getTeamNameInt(playerNum);
-    showStrength(*opponentTeamSkills, *opponentSkillsLabel,
-                 (GameConstants::ENEMY_DEFENCE_VALUE + GameConstants::ENEMY_SPEED_VALUE + GameConstants::ENEMY_ATTACK_VALUE) / 100 / 3);
+    showStrength(
+        *opponentTeamSkills, *opponentSkillsLabel,
+        (GameConstants::ENEMY_DEFENCE_VALUE + GameConstants::ENEMY_SPEED_VALUE + GameConstants::ENEMY_ATTACK_VALUE) /
+            100 / 3);
 
     const bool bought = GameConstants::isItemUnlocked(purchaseKey());
     playerPriceLabel->setNumber(playerPrice);
@@ -193,7 +195,8 @@ void SelectEnemyPlayerScript::changeRegion() {
 void SelectEnemyPlayerScript::buyButtonClicked() {
     adverts::hideBanner();
     if (GameConstants::isItemUnlocked(purchaseKey())) return;
-    payOrOfferCoins(playerPrice, [this] { GameConstants::unlockItem(purchaseKey()); }, "InSufficient Coins");
+    payOrOfferCoins(
+        playerPrice, [this] { GameConstants::unlockItem(purchaseKey()); }, "InSufficient Coins");
     InstantiateEnemy();
 }
 

@@ -32,7 +32,8 @@ void CompetitionEntry::LeaguaeButtonClicked() {
 }
 
 void CompetitionEntry::KOUnlockMethodCalled() {
-    if (payOrOfferCoins(GameConstants::suddenDeathTournamentEntryFees, [] { GameConstants::koUnlock(1); })) openKnockout();
+    if (payOrOfferCoins(GameConstants::suddenDeathTournamentEntryFees, [] { GameConstants::koUnlock(1); }))
+        openKnockout();
 }
 
 void CompetitionEntry::wcUnlockMethodCalled() {

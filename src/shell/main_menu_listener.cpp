@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "career/challenges/core_levels.h"
-#include "engine/device/device.h"
 #include "career/daily_challenge_script.h"
 #include "career/game_mode_manager.h"
 #include "career/select_enemy_player_script.h"
+#include "engine/device/device.h"
 #include "engine/frame.h"
 #include "engine/log.h"
 #include "engine/scene/scene.h"
@@ -54,15 +54,19 @@ void MainMenuListener::onStart() {
 
 void MainMenuListener::requestOpeningAdvert() {
     if (!engine::findByTag(tags::kAdverts)) return;
-    adverts::request(std::exchange(AdConstants::isfirstTime, false) ? AdConstants::States::OnBecomeActive : AdConstants::States::OnMainMenu);
+    adverts::request(std::exchange(AdConstants::isfirstTime, false) ? AdConstants::States::OnBecomeActive
+                                                                    : AdConstants::States::OnMainMenu);
 }
 
 void MainMenuListener::onFrame() {
     // A press that closes a dialog over the menu, or the screen before it, must not also ask to leave the game.
     if (engine::wasKeyPressed(engine::Key::Escape)) {
-        backKeyIsOurs_ = std::ranges::any_of(engine::reachableControls(), [this](const auto& control) { return &control->object().root() == &object().root(); });
+        backKeyIsOurs_ = std::ranges::any_of(engine::reachableControls(), [this](const auto& control) {
+            return &control->object().root() == &object().root();
+        });
     }
-    if (engine::wasKeyReleased(engine::Key::Escape) && std::exchange(backKeyIsOurs_, false)) adverts::backButtonClicked();
+    if (engine::wasKeyReleased(engine::Key::Escape) && std::exchange(backKeyIsOurs_, false))
+        adverts::backButtonClicked();
 }
 
 void MainMenuListener::leaveFor(std::string_view templatePath) {
@@ -76,7 +80,8 @@ void MainMenuListener::quickButtonClicked() {
 }
 
 void MainMenuListener::KnockOutButtonClicked() {
-    if (!ownTeamIsClub()) return AlertDialogManager::show("Select league teams from team selection button to play league");
+    if (!ownTeamIsClub())
+        return AlertDialogManager::show("Select league teams from team selection button to play league");
     CompetitionEntry::KnockOutButtonClicked();
 }
 
@@ -86,7 +91,8 @@ void MainMenuListener::LeagueButtonClicked() {
 }
 
 void MainMenuListener::mapButtonClicked() {
-    if (ownTeamIsClub()) return AlertDialogManager::show("Select international teams from team selection button to play challenge mode");
+    if (ownTeamIsClub())
+        return AlertDialogManager::show("Select international teams from team selection button to play challenge mode");
     GameModeManager::mode = WORLDMAP;
     leaveFor(registry().worldMap);
 }

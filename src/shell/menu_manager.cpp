@@ -49,7 +49,8 @@ void MenuManager::onStart() {
         case SUDDEN_DEATH_MENU: Registry::open(&Registry::suddenDeath); break;
         case VERSUS_MENU: Registry::open(&Registry::versusMenu); break;
         case WORLDCUP_MENU:
-            engine::open(GameConstants::wcknockoutMatch == 0 ? templates::kWorldCupGroups : templates::kWorldCupKnockouts);
+            engine::open(GameConstants::wcknockoutMatch == 0 ? templates::kWorldCupGroups
+                                                             : templates::kWorldCupKnockouts);
             break;
         case WCKNOCKOUTS: engine::open(templates::kWorldCupKnockouts); break;
         case CAREER_MENU: Registry::open(&Registry::mainMenu); break;
@@ -70,7 +71,8 @@ void MenuManager::openFirstScreen(bool homeWasAskedFor) {
 }
 
 void MenuManager::openFallback() {
-    if (!GameConstants::getPlayerName().empty() || !GameConstants::getPlayerAge().empty()) return openMainMenuOrTeamChoice();
+    if (!GameConstants::getPlayerName().empty() || !GameConstants::getPlayerAge().empty())
+        return openMainMenuOrTeamChoice();
     engine::open(templates::kProfile);
     object().root().destroy();
 }

@@ -21,5 +21,6 @@ void closeFullScreens() {
 
 void closeOntoScreenOrMainMenu(engine::Object& popUp) {
     popUp.root().destroy();
-    if (std::ranges::none_of(engine::Canvas::running(), isFullScreen)) InstantiateMenuManager::open(&InstantiateMenuManager::mainMenu);
+    if (std::ranges::none_of(engine::Canvas::running(), isFullScreen))
+        InstantiateMenuManager::open(&InstantiateMenuManager::mainMenu);
 }

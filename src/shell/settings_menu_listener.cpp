@@ -5,8 +5,8 @@
 #include "shell/alert_dialog_manager.h"
 #include "shell/instantiate_menu_manager.h"
 #include "shell/menu_screens.h"
-#include "shell/setting_changes.h"
 #include "shell/scale_in.h"
+#include "shell/setting_changes.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/sprite_paths.h"
@@ -31,7 +31,8 @@ void SettingsMenuListener::onCreate() {
     inc = GameConstants::loadMyLanguage();
     selectLanguage(inc);
     showSoundSetting();
-    if (const auto offer = object().findByName("RemoveAds"); offer && !GameConstants::shouldDisplayAds()) offer->destroy();
+    if (const auto offer = object().findByName("RemoveAds"); offer && !GameConstants::shouldDisplayAds())
+        offer->destroy();
 }
 
 void SettingsMenuListener::stepLanguage(int step) {
@@ -69,7 +70,8 @@ void SettingsMenuListener::teamSelectionButtonClicked() {
 }
 
 void SettingsMenuListener::showTutorialButton() {
-    AlertDialogManager::AlertDialogConfirmButtonClicked.add(*this, &SettingsMenuListener::AlertDialogConfirmButtonClicked);
+    AlertDialogManager::AlertDialogConfirmButtonClicked.add(*this,
+                                                            &SettingsMenuListener::AlertDialogConfirmButtonClicked);
     AlertDialogManager::show("Need more training? tap ok to continue !!!");
 }
 

@@ -12,7 +12,8 @@ constexpr float kTitleAloneSeconds = 3;
 }  // namespace
 
 void StartUpGameListener::showTitle() {
-    if (const auto screen = engine::findByTag<StartUpGameListener>(tags::kTitleScreen)) screen->soccerTitle->setActive(true);
+    if (const auto screen = engine::findByTag<StartUpGameListener>(tags::kTitleScreen))
+        screen->soccerTitle->setActive(true);
     alreadyLoaded = true;
 }
 

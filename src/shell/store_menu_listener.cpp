@@ -22,8 +22,9 @@ void StoreMenuListener::onCreate() {
 }
 
 void StoreMenuListener::initiateQuickBuyCoins() {
-    const CoinPack& offer = *std::find_if(kCoinPacks.begin(), kCoinPacks.end() - 1,
-                                          [](const CoinPack& pack) { return pack.coins >= GameConstants::neededCoins; });
+    const CoinPack& offer = *std::find_if(kCoinPacks.begin(), kCoinPacks.end() - 1, [](const CoinPack& pack) {
+        return pack.coins >= GameConstants::neededCoins;
+    });
     quickBuyBundleNameLabel->setText(offer.name);
     quickBuyBundleSprite->setSprite(offer.picture);
 }

@@ -29,7 +29,9 @@ void paintSparkle(Painter& painter, Vec2 centre, float radius) {
 }
 
 void paintQuickMatch(Painter& painter) {
-    constexpr std::string_view kFlame = "M50 13 Q32 24 22 44 L30 41 Q14 58 8 76 L21 68 Q12 82 7 94 Q24 89 38 80 L33 91 Q52 82 62 71 L61 80 Q80 68 88 50Z";
+    constexpr std::string_view kFlame =
+        "M50 13 Q32 24 22 44 L30 41 Q14 58 8 76 L21 68 Q12 82 7 94 Q24 89 38 80 L33 91 Q52 82 62 71 L61 80 Q80 68 88 "
+        "50Z";
     painter.path(kFlame).stroke(kInk, 5).fill({70, 30}, rgb(0xffb21e), {10, 90}, rgb(0xff4a26));
     painter.path("M46 26 Q32 40 29 54 L35 51 Q26 66 23 78 Q38 73 48 65 L46 73 Q64 66 76 54Z").fill(rgb(0xffe45c));
     paintBallAt(painter, {65, 36}, 29);
@@ -40,7 +42,9 @@ void paintQuickMatch(Painter& painter) {
 void paintPin(Painter& painter, Vec2 tip, float size) {
     painter.scoped([&] {
         painter.translate(tip).scale(Vec2{size / 30});
-        painter.path("M0 0 C-7 -9 -11 -13 -11 -19 A0 -19 11 180 360 C11 -13 7 -9 0 0Z").stroke(kInk, 5).fill(rgb(0xff5147));
+        painter.path("M0 0 C-7 -9 -11 -13 -11 -19 A0 -19 11 180 360 C11 -13 7 -9 0 0Z")
+            .stroke(kInk, 5)
+            .fill(rgb(0xff5147));
         painter.circle({0, -19}, 4.2f).fill(kWhite);
     });
 }
@@ -49,10 +53,13 @@ void paintWorldMap(Painter& painter) {
     painter.circle({50, 55}, 40).stroke(kInk, 6).fillRadial({38, 40}, 60, rgb(0x7fd4ff), rgb(0x1d64dc));
     painter.scoped([&] {
         painter.circle({50, 55}, 40).clip();
-        painter.path("M10 30 30 16 44 22 37 30 39 37 29 43 27 50 34 55 45 58 47 66 39 76 35 90 29 77 24 64 26 56 17 48Z "
-                     "M56 24 70 16 94 36 92 52 82 47 76 42 66 41 58 42 60 34Z "
-                     "M56 49 66 45 77 49 84 58 78 67 76 78 69 83 66 72 64 63 55 60Z")
-            .stroke(rgb(0x1e7d34), 4).fill({30, 20}, rgb(0xb4f05a), {70, 90}, rgb(0x3dbb3f));
+        painter
+            .path(
+                "M10 30 30 16 44 22 37 30 39 37 29 43 27 50 34 55 45 58 47 66 39 76 35 90 29 77 24 64 26 56 17 48Z "
+                "M56 24 70 16 94 36 92 52 82 47 76 42 66 41 58 42 60 34Z "
+                "M56 49 66 45 77 49 84 58 78 67 76 78 69 83 66 72 64 63 55 60Z")
+            .stroke(rgb(0x1e7d34), 4)
+            .fill({30, 20}, rgb(0xb4f05a), {70, 90}, rgb(0x3dbb3f));
     });
     painter.path("M35 66 Q42 38 68 34").stroke(kWhite, 2.5f);
     paintPin(painter, {35, 68}, 22);
@@ -69,7 +76,9 @@ void paintDaily(Painter& painter) {
 void paintShirt(Painter& painter, Vec2 centre, float tilt, Colour light, Colour dark) {
     painter.scoped([&] {
         painter.translate(centre).rotate(tilt);
-        painter.path("M-9 -25 Q0 -15 9 -25 L28 -15 22 -2 15 -5 15 25 -15 25 -15 -5 -22 -2 -28 -15Z").stroke(kInk, 6).fill({0, -25}, light, {0, 25}, dark);
+        painter.path("M-9 -25 Q0 -15 9 -25 L28 -15 22 -2 15 -5 15 25 -15 25 -15 -5 -22 -2 -28 -15Z")
+            .stroke(kInk, 6)
+            .fill({0, -25}, light, {0, 25}, dark);
         painter.path("M-9 -23 Q0 -13 9 -23").stroke(kWhite, 3);
         painter.rect({-15, 0}, {30, 8}).fill(kWhite);
     });
@@ -83,9 +92,11 @@ void paintFriendly(Painter& painter) {
 
 void paintTour(Painter& painter) {
     inked(painter.path("M6 30 35 20 65 30 94 20 94 82 65 92 35 82 6 92Z"), rgb(0xfff3cf), rgb(0xf0d08a));
-    painter.path("M6 52 Q22 36 38 48 Q52 58 46 72 L50 87 35 82 6 92Z M62 38 Q74 26 94 32 L94 66 Q72 72 66 56Z").fill(rgb(0x7bd348));
+    painter.path("M6 52 Q22 36 38 48 Q52 58 46 72 L50 87 35 82 6 92Z M62 38 Q74 26 94 32 L94 66 Q72 72 66 56Z")
+        .fill(rgb(0x7bd348));
     painter.path("M35 20 65 30 65 92 35 82Z").fill(kInk.withAlpha(0.14f));
-    for (Vec2 step : {Vec2{20, 74}, {30, 67}, {41, 66}, {52, 68}, {63, 64}}) painter.circle(step, 3).fill(rgb(0xd9302f));
+    for (Vec2 step : {Vec2{20, 74}, {30, 67}, {41, 66}, {52, 68}, {63, 64}})
+        painter.circle(step, 3).fill(rgb(0xd9302f));
     paintPin(painter, {73, 56}, 48);
 }
 
@@ -99,14 +110,20 @@ void paintTraining(Painter& painter) {
 
 void paintVersus(Painter& painter) {
     painter.star({50, 50}, 47, 12, 0.74f).stroke(kInk, 4).fillRadial({50, 50}, 47, rgb(0xffb21e), rgb(0xff4a26));
-    painter.translate({50, 50}).rotate(-8).text("VS", {0, 0}, 46).stroke(kInk, 8).fill({0, -16}, kWhite, {0, 16}, kPaleGold);
+    painter.translate({50, 50})
+        .rotate(-8)
+        .text("VS", {0, 0}, 46)
+        .stroke(kInk, 8)
+        .fill({0, -16}, kWhite, {0, 16}, kPaleGold);
 }
 
 void paintBeams(Painter& painter) {
     painter.translate({50, 46});
     painter.circle({0, 0}, 42).fillRadial({0, 0}, 42, kWhite.withAlpha(0.28f), kWhite.withAlpha(0));
     for (int beam = 0; beam < 14; ++beam) {
-        painter.rotate(360.0f / 14).path("M0 0 80 -9 80 9Z").fillRadial({0, 0}, 70, kWhite.withAlpha(0.2f), kWhite.withAlpha(0.02f));
+        painter.rotate(360.0f / 14)
+            .path("M0 0 80 -9 80 9Z")
+            .fillRadial({0, 0}, 70, kWhite.withAlpha(0.2f), kWhite.withAlpha(0.02f));
     }
 }
 

@@ -27,11 +27,20 @@ void addTitleScreen(Object& menus, Object& header) {
     screen.headerMenu = header;
     canvas(root, Layer::Backdrop,
            {
-               picture(kLogoPicture, 820, 320).anchored(anchor::kTop, {0, 10}).hidden().as(screen.soccerTitle)
+               picture(kLogoPicture, 820, 320)
+                   .anchored(anchor::kTop, {0, 10})
+                   .hidden()
+                   .as(screen.soccerTitle)
                    .with<TweenScale>(Vec3{0}, Vec3{1}, TweenOptions{.seconds = 0.7f, .ease = Ease::OutBounce}),
-               mainButton("Continue", "play").minWidth(340).anchored(anchor::kBottom, {0, -48}).hidden().as(screen.continueButton)
+               mainButton("Continue", "play")
+                   .minWidth(340)
+                   .anchored(anchor::kBottom, {0, -48})
+                   .hidden()
+                   .as(screen.continueButton)
                    .onTap(screen, HANDLER(StartUpGameListener, continueButtonClicked))
-                   .with<TweenScale>(Vec3{1}, Vec3{1.06f}, TweenOptions{.seconds = 0.7f, .ease = Ease::InOutSine, .loop = engine::Loop::PingPong}),
+                   .with<TweenScale>(
+                       Vec3{1}, Vec3{1.06f},
+                       TweenOptions{.seconds = 0.7f, .ease = Ease::InOutSine, .loop = engine::Loop::PingPong}),
            });
 }
 
