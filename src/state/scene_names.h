@@ -18,4 +18,9 @@ inline constexpr std::string_view kSelectTeams = "SelectTeams";
 inline constexpr std::string_view kLadder = "TeamSelectionScene";
 inline constexpr std::string_view kGallery = "Gallery";
 
+// Developer scenes of the presentation
+inline constexpr std::string_view kLegacyControls = "LegacyControls";
+inline constexpr std::string_view kFollowCamera = "FollowCamera";
+inline constexpr std::string_view kChaseCamera = "ChaseCamera";
+
 }  // namespace scenes

@@ -66,6 +66,7 @@ inline constexpr std::string_view kLadderMatchEnd = "SubMenus/MatchEndMenu_Tourn
 // Around the match
 inline constexpr std::string_view kPause = "SubMenus/PauseMenu";
 inline constexpr std::string_view kRoundUp = "SubMenus/SummaryMenu";
+inline constexpr std::string_view kOldRoundUp = "SubMenus/OldSummaryMenu";
 
 // On the pitch
 inline constexpr std::string_view kBomb = "Prefabs/Bomb";

@@ -68,10 +68,10 @@ void defineSquare(std::string_view path, int pixels, void (*paint)(Painter&)) {
 
 }  // namespace
 
-engine::Object& addGroundArrow(engine::Object& parent, Vec3 position, float length) {
+engine::Object& addChevrons(engine::Object& parent, Vec3 position, float length) {
     const auto sheet = std::make_shared<engine::Mesh>([length] {
         engine::Geometry geometry{.parts = {{0, 1, 2, 2, 1, 3}}};
-        for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+        for (const Vec2& uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
             geometry.vertices.push_back({.position = Vec3{(uv.x - 0.5f) * 0.7f, 0, 0.5f - uv.y} * length, .uv = uv});
         }
         return geometry;

@@ -15,6 +15,6 @@ inline constexpr std::string_view kNeedlePicture = "Hud/Needle";
 inline constexpr std::string_view kPointerPicture = "Hud/Pointer";
 
 /// Lays golden chevrons on the grass, `length` metres long, that point and pulse along the object's forward axis.
-engine::Object& addGroundArrow(engine::Object& parent, engine::Vec3 position, float length);
+engine::Object& addChevrons(engine::Object& parent, engine::Vec3 position, float length);
 
 }  // namespace content

@@ -16,6 +16,8 @@ public:
     void EndMatchButtonClicked();
     void MoreGamesButtonCLicked();
     void ShowRewardVideo();
+    /// For an alert that asks before quitting.
+    void AlertDialogConfirmButtonClicked();
 
 private:
     void onEnable() override;
