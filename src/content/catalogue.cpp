@@ -52,6 +52,11 @@ void defineSingleMatchEnd();
 
 // Competitions
 void defineTrophies();
+void defineCareerScreens();
+void defineLeagueScreens();
+void defineWorldCupScreens();
+void defineKnockoutScreens();
+void defineVictoryScene();
 
 // Services
 void defineAdvertObject();
@@ -108,6 +113,11 @@ void defineCatalogue() {
 
     // Competitions
     defineTrophies();
+    defineCareerScreens();
+    defineLeagueScreens();
+    defineWorldCupScreens();
+    defineKnockoutScreens();
+    defineVictoryScene();
 
     // Services
     defineAdvertObject();

@@ -109,6 +109,12 @@ void paintRays(Painter& painter) {
     }
 }
 
+void paintFrame(Painter& painter) {
+    painter.rect({5, 5}, {90, 90}, 7.5f);
+    for (float width : {9.0f, 7.0f, 5.0f}) painter.stroke(kWhite.withAlpha(0.14f), width);
+    painter.stroke(kWhite, 2.6f);
+}
+
 void paintRating(Painter& painter, int stars) {
     constexpr Metal kUnearned{rgb(0x33528f), rgb(0x233c72), rgb(0x0a1a3c)};
     constexpr Vec2 kCentres[] = {{52, 76}, {150, 62}, {248, 76}};
@@ -128,6 +134,7 @@ void defineTrophies() {
     defineOnGrid(kLeagueTrophy, paintLeagueTrophy);
     defineOnGrid(kWorldCupTrophy, paintWorldCupTrophy);
     defineOnGrid(kKnockoutTrophy, paintKnockoutTrophy);
+    defineOnGrid(kFramePicture, paintFrame);
     defineOnGrid(kRaysPicture, paintRays);
     for (int stars = 0; stars <= 3; ++stars) {
         definePicture(sprites::rating(stars), 300, 124, [stars](Painter& painter) { paintRating(painter, stars); });

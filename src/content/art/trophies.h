@@ -8,6 +8,8 @@ namespace content {
 inline constexpr std::string_view kLeagueTrophy = "Trophies/League";
 inline constexpr std::string_view kWorldCupTrophy = "Trophies/WorldCup";
 inline constexpr std::string_view kKnockoutTrophy = "Trophies/Knockout";
+/// A white, glowing frame.
+inline constexpr std::string_view kFramePicture = "Trophies/Frame";
 /// White rays that fade outwards.
 inline constexpr std::string_view kRaysPicture = "Trophies/Rays";
 

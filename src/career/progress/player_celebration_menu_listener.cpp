@@ -1,0 +1,18 @@
+#include "career/progress/player_celebration_menu_listener.h"
+
+#include "engine/scene/scene.h"
+#include "shell/menu_manager.h"
+#include "state/controller_script.h"
+#include "state/template_paths.h"
+
+void PlayerCelebrationMenuListener::onStart() {
+    switch (MenuManager::state) {
+        case MenuManager::MenuState::WORLDCUP_MENU: engine::open(templates::kWorldCupFinalDialog); break;
+        case MenuManager::MenuState::SUDDEN_DEATH_MENU: engine::open(templates::kKnockoutFinalDialog); break;
+        default: engine::open(templates::kLeagueFinalDialog);
+    }
+}
+
+void PlayerCelebrationMenuListener::backButtonClicked() {
+    ControllerScript::LoadMainMenuScene();
+}
