@@ -63,6 +63,7 @@ void defineAdvertObject();
 
 // Extras
 void defineGallery();
+void defineCompetitionExtras();
 
 void defineCatalogue() {
     // The game goes through its first three scenes in this order.
@@ -124,6 +125,7 @@ void defineCatalogue() {
 
     // Extras
     defineGallery();
+    defineCompetitionExtras();
 }
 
 }  // namespace content

@@ -57,6 +57,8 @@ inline constexpr std::string_view kWorldCupLoss = "SubMenus/wcLossMenu";
 inline constexpr std::string_view kKnockoutBracket = "Menus/SuddenDeathMenu";
 inline constexpr std::string_view kKnockoutMatchEnd = "SubMenus/KOMatchEndMenuManager";
 inline constexpr std::string_view kKnockoutFinalDialog = "SubMenus/koFinalDialog";
+inline constexpr std::string_view kKnockoutBracketTwin = "Menus/UiSuddenDeathMenu";
+inline constexpr std::string_view kWorldCupRematch = "SubMenus/wcLooseAlert";
 
 // Four-round ladder
 inline constexpr std::string_view kLadder = "Menus/TournamentMenu";

@@ -1,5 +1,5 @@
 #include "career/progress/player_celebration_menu_listener.h"
-#include "content/scenes/menu_backdrop.h"
+#include "content/scenes/victory_stage.h"
 #include "content/screens/kit.h"
 #include "engine/scene/scene.h"
 #include "state/scene_names.h"
