@@ -22,8 +22,8 @@
 namespace {
 
 using playtest::showsText;
-using testing::HasSubstr;
 using testing::AllOf;
+using testing::HasSubstr;
 using enum GameConstants::Winner;
 
 constexpr int kBrazil = 7, kClubATL = 7;
@@ -157,8 +157,13 @@ TEST_F(CompetitionScreens, EveryScreenStandsStoredNumbersOutOfRangeAndFitsInEver
         enterResult(game, templates::kLeagueMatchEnd, DRAW);
         winCupUpTo(game, 1);
         for (const int number : {INT_MIN, 3, INT_MAX}) {
-            for (const char* key : {"leaguaeMatchNumber", "wcMatchNumber", "wcKOMatchNumber", "SuddenDeathMatchNumber", "isSuddenMatchWinner", "MatchesWon", "MatchesPlayed"}) engine::prefs::setInt(key, number);
-            for (const auto screen : {templates::kCareerHub, templates::kAchievements, templates::kLeagueTable, templates::kWorldCupGroups, templates::kWorldCupKnockouts, templates::kKnockoutBracket, templates::kWorldCupMatchEnd, templates::kKnockoutMatchEnd}) {
+            for (const char* key : {"leaguaeMatchNumber", "wcMatchNumber", "wcKOMatchNumber", "SuddenDeathMatchNumber",
+                                    "isSuddenMatchWinner", "MatchesWon", "MatchesPlayed"})
+                engine::prefs::setInt(key, number);
+            for (const auto screen :
+                 {templates::kCareerHub, templates::kAchievements, templates::kLeagueTable, templates::kWorldCupGroups,
+                  templates::kWorldCupKnockouts, templates::kKnockoutBracket, templates::kWorldCupMatchEnd,
+                  templates::kKnockoutMatchEnd}) {
                 show(game, screen);
                 for (const auto language : GameConstants::lang) {
                     engine::setLanguage(language);
@@ -172,7 +177,12 @@ TEST_F(CompetitionScreens, EveryScreenStandsStoredNumbersOutOfRangeAndFitsInEver
 TEST_F(CompetitionScreens, TheHubAndTheTrackerShowTheStoredProgress) {
     launch([](Game& game) {
         reachMainMenu(game);
-        for (const auto& [key, value] : {std::pair{"KO_Unlock", 1}, {"SuddenDeathMatchNumber", 4}, {"MatchesPlayed", 12}, {"MatchedWon", 4}, {"MatchesWon", 9}}) engine::prefs::setInt(key, value);
+        for (const auto& [key, value] : {std::pair{"KO_Unlock", 1},
+                                         {"SuddenDeathMatchNumber", 4},
+                                         {"MatchesPlayed", 12},
+                                         {"MatchedWon", 4},
+                                         {"MatchesWon", 9}})
+            engine::prefs::setInt(key, value);
         enterCompetition(game, kLeagueButton);
         game.press("backButtonClicked");
         game.waitForButton("CareerMenuListener.BackButtonClicked");
@@ -194,11 +204,13 @@ TEST_F(CompetitionScreens, TheLadderDrawsEachClubOnceAndNeverTheOwn) {
         ControllerScript::isTorunament = true;
         auto& holder = engine::spawn("Holder").add<TorunametManagerScript>();
         for (int draw = 0; draw < 10; ++draw) holder.selectRandomTeamsForTournament();
-        EXPECT_THAT(holder.arrayOfTeams, testing::UnorderedElementsAre("RMD", "DTN", "BYN", "BAR", "MNO", "JVS", "LCS", "ARS"));
+        EXPECT_THAT(holder.arrayOfTeams,
+                    testing::UnorderedElementsAre("RMD", "DTN", "BYN", "BAR", "MNO", "JVS", "LCS", "ARS"));
 
         show(game, templates::kLadder);
         EXPECT_TRUE(showsText(GameModeManager::tornamentPlayingTeams[0]));
-        EXPECT_FALSE(showsText(GameModeManager::tornamentPlayingTeams[1]) && GameModeManager::tornamentPlayingTeams[1] != "ATL");
+        EXPECT_FALSE(showsText(GameModeManager::tornamentPlayingTeams[1]) &&
+                     GameModeManager::tornamentPlayingTeams[1] != "ATL");
     });
 }
 

@@ -52,5 +52,6 @@ std::string checkedTables() {
     std::string text = checked<leaguaeTeam>(GameConstants::leaguaePlayingTeams, GameConstants::leaguaeMatchNumber);
     const std::span<const tournamentTeam> cup = GameConstants::wcPlayingTeams;
     if (cup.empty()) return text;
-    return text + checked(cup.first(4), GameConstants::wcMatchNumber) + checked(cup.last(4), GameConstants::wcMatchNumber);
+    return text + checked(cup.first(4), GameConstants::wcMatchNumber) +
+           checked(cup.last(4), GameConstants::wcMatchNumber);
 }

@@ -26,7 +26,8 @@ void CareerMenuListener::onStart() {
     MenuManager::state = MenuManager::MenuState::CAREER_MENU;
 
     GameConstants::LoadSuddenDeathTournament();
-    showProgress(*KOMatchProgress, *totalKOteamsLabel, GameConstants::suddenDeathMatchNumber - 1, GameConstants::suddenDeathTotalMatches);
+    showProgress(*KOMatchProgress, *totalKOteamsLabel, GameConstants::suddenDeathMatchNumber - 1,
+                 GameConstants::suddenDeathTotalMatches);
 
     GameConstants::wcLoadtournamentStaticVariablesValue();
     const int played = GameConstants::wcMatchNumber + GameConstants::wcknockoutMatch;

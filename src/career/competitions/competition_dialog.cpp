@@ -12,7 +12,8 @@ void CompetitionDialog::onCreate() {
 void FinalDialog::showOutcome(bool won, int coins) {
     trophy->setActive(won);
     consolation->setActive(!won);
-    descriptionLabel->setText(won ? "congratulations!!! you win the tournament." : "you lost the tournament. Do you want to reset current tournament?");
+    descriptionLabel->setText(won ? "congratulations!!! you win the tournament."
+                                  : "you lost the tournament. Do you want to reset current tournament?");
     coinLabel->setNumber(coins);
     coinLabel->object().get<PlarnCountingLabelScript>()->endingValue = coins;
 }

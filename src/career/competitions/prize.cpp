@@ -1,8 +1,8 @@
 #include "career/competitions/prize.h"
 
 #include "engine/scene/scene.h"
-#include "engine/storage/preferences.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "shell/purchases.h"
 
 namespace {

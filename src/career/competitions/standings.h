@@ -16,7 +16,8 @@ namespace standings {
 inline constexpr int kWinPoints = GameConstants::leaguaeMatchWinPoints;
 inline constexpr int kDrawPoints = GameConstants::leaguaeMatchDrawPoints;
 inline constexpr int kLossPoints = GameConstants::leaguaeMatchLosePoints;
-static_assert(kWinPoints == GameConstants::wcMatchWinPoints && kDrawPoints == GameConstants::wcMatchDrawPoints && kLossPoints == GameConstants::wcMatchLosePoints);
+static_assert(kWinPoints == GameConstants::wcMatchWinPoints && kDrawPoints == GameConstants::wcMatchDrawPoints &&
+              kLossPoints == GameConstants::wcMatchLosePoints);
 
 inline constexpr auto& kClubCodes = ControllerScript::getArrayOfTopInternationalTeams;
 
@@ -70,7 +71,8 @@ void adoptTable(std::vector<Team>& table, Team& own) {
     own.name = ControllerScript::team1Name;
     const auto bearers = [&](std::string_view name) { return std::ranges::count(table, name, &Team::name); };
     for (Team& team : table) {
-        for (int* count : {&team.pointss, &team.win, &team.lose, &team.draw}) *count = std::clamp(*count, 0, kLargestCount);
+        for (int* count : {&team.pointss, &team.win, &team.lose, &team.draw})
+            *count = std::clamp(*count, 0, kLargestCount);
         if (&team == &own || (std::ranges::count(kClubCodes, team.name) == 1 && bearers(team.name) == 1)) continue;
         std::size_t spare = kFirstSpareCode;
         while (bearers(kClubCodes[spare]) > 0) spare = (spare + 1) % kClubCodes.size();

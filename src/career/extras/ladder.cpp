@@ -45,7 +45,8 @@ void TorunametManagerScript::selectRandomTeamsForTournament() {
     const auto& codes = ControllerScript::getArrayOfTopInternationalTeams;
     std::vector<int> undrawn;
     for (int i = 0; i < kLadderClubs; ++i) {
-        if (codes[i] != ControllerScript::team1Name && std::ranges::count(arrayOfTeams, codes[i]) == 0) undrawn.push_back(i);
+        if (codes[i] != ControllerScript::team1Name && std::ranges::count(arrayOfTeams, codes[i]) == 0)
+            undrawn.push_back(i);
     }
     if (undrawn.empty()) return;
     ControllerScript::team2 = engine::randomElement(undrawn);
@@ -85,7 +86,8 @@ void TorunamentLevelsMenuManager::nextButtonClicked() {
 }
 
 void TorunamentLevelsMenuManager::backButtonClicked() {
-    AlertDialogManager::AlertDialogConfirmButtonClicked.add(*this, &TorunamentLevelsMenuManager::AlertDialogConfirmButtonClicked);
+    AlertDialogManager::AlertDialogConfirmButtonClicked.add(
+        *this, &TorunamentLevelsMenuManager::AlertDialogConfirmButtonClicked);
     AlertDialogManager::show("are you sure you want to quit tournament ?");
 }
 
@@ -100,7 +102,8 @@ void TournamentMatchEndMenuManager::onStart() {
     menuTitleLabel->setText(GameModeManager::tournamentMatchTitle(currentRound));
     engine::log("{} {}", currentRound, GameModeManager::tournamentTotalMatches);
     if (isPlayerWonMatch && currentRound + 1 != GameModeManager::tournamentTotalMatches) {
-        nextMatchButton->children().front()->add<engine::TweenPosition>(kArrowBob, engine::Vec3{}, engine::TweenOptions{.loop = engine::Loop::Repeat});
+        nextMatchButton->children().front()->add<engine::TweenPosition>(
+            kArrowBob, engine::Vec3{}, engine::TweenOptions{.loop = engine::Loop::Repeat});
     } else {
         nextMatchButton->destroy();
     }
@@ -123,7 +126,8 @@ void TournamentMatchEndMenuManager::nextMatchButtonClicked() {
 void TournamentMatchEndMenuManager::QuitMatchButtonClicked() {
     engine::setTimeScale(1);
     if (GameConstants::suddenDeathMatchNumber + 1 == GameConstants::suddenDeathTotalMatches) return QuitTournament();
-    AlertDialogManager::AlertDialogConfirmButtonClicked.add(*this, &TournamentMatchEndMenuManager::AlertDialogConfirmButtonClicked);
+    AlertDialogManager::AlertDialogConfirmButtonClicked.add(
+        *this, &TournamentMatchEndMenuManager::AlertDialogConfirmButtonClicked);
     AlertDialogManager::show("Are you sure you want to quit Tournament?");
 }
 

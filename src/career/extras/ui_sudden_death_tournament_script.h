@@ -7,5 +7,7 @@ class UiSuddenDeathTournamentScript : public KnockoutBracket {
 public:
     static constexpr float kFlagScale = 0.25f;
 
-    UiSuddenDeathTournamentScript() : KnockoutBracket({0.255f, "reset the tournament? all changes will be lost.", "you lost the tournament. Do you want to reset current tournament?"}) {}
+    UiSuddenDeathTournamentScript()
+        : KnockoutBracket({0.255f, "reset the tournament? all changes will be lost.",
+                           "you lost the tournament. Do you want to reset current tournament?"}) {}
 };

@@ -7,7 +7,8 @@
 #include "state/game_constants.h"
 
 void wcLooseAlert::onStart() {
-    descriptionLabel->setText("You loose the match.\nDo you want to rematch?\nCost: {} Coins", GameConstants::coinsToRestartwcMatch);
+    descriptionLabel->setText("You loose the match.\nDo you want to rematch?\nCost: {} Coins",
+                              GameConstants::coinsToRestartwcMatch);
 }
 
 void wcLooseAlert::okButtonClicked() {

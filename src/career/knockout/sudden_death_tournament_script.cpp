@@ -36,7 +36,9 @@ void KnockoutBracket::onStart() {
     ControllerScript::team2Name = ControllerScript::getTeamNameInt(ControllerScript::team2);
 
     if (cup) cup->setActive(knockout::areAllRoundsWon());
-    message->setText(knockout::areAllRoundsWon() ? "congratulations!!! you have knockout all the teams." : knockout::isStillIn() ? "knockout all the teams." : "you are knocked out of the tournament. better luck next time");
+    message->setText(knockout::areAllRoundsWon() ? "congratulations!!! you have knockout all the teams."
+                     : knockout::isStillIn()     ? "knockout all the teams."
+                                                 : "you are knocked out of the tournament. better luck next time");
     totalKOTeamsLabel->setNumber(round - 1);
     engine::sendAnalyticsEvent("LeagueMatch", {{"level", round}});
     kKnockoutPrize.openDialogIfDue();
@@ -54,7 +56,8 @@ void KnockoutBracket::showSlots(int round) {
 }
 
 void KnockoutBracket::markCurrent(engine::Object& flag) const {
-    engine::scaleTo(flag, {style_.pulseScale, style_.pulseScale, 1}, {.seconds = 0.6f, .ease = engine::Ease::Linear, .loop = engine::Loop::PingPong, .unscaled = true});
+    engine::scaleTo(flag, {style_.pulseScale, style_.pulseScale, 1},
+                    {.seconds = 0.6f, .ease = engine::Ease::Linear, .loop = engine::Loop::PingPong, .unscaled = true});
     flag.children().front()->get<engine::Image>()->colour = kCurrentRoundColour;
 }
 

@@ -39,5 +39,7 @@ private:
 
 class SuddenDeathTournamentScript : public KnockoutBracket {
 public:
-    SuddenDeathTournamentScript() : KnockoutBracket({1.05f, "Reset the tournament? all changes will be lost.", "You lost the tournament. Do you want to reset current tournament?"}) {}
+    SuddenDeathTournamentScript()
+        : KnockoutBracket({1.05f, "Reset the tournament? all changes will be lost.",
+                           "You lost the tournament. Do you want to reset current tournament?"}) {}
 };

@@ -2,8 +2,8 @@
 
 #include "career/competitions/prize.h"
 #include "career/knockout/knockout.h"
-#include "engine/storage/preferences.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "shell/alert_dialog_manager.h"
 #include "shell/menu_manager.h"
 #include "state/controller_script.h"
@@ -17,7 +17,9 @@ void TournamentPostMatchSummary::onStart() {
     showResult(ownGoals, opponentGoals);
     team1Name->setLiteral(ControllerScript::shortLabelOf(ControllerScript::team1Name));
     team2Name->setLiteral(ControllerScript::shortLabelOf(ControllerScript::team2Name));
-    bonusLabel->setText(GameConstants::winner == PLAYER ? "reward" : GameConstants::winner == AI ? "match loss" : "match draw");
+    bonusLabel->setText(GameConstants::winner == PLAYER ? "reward"
+                        : GameConstants::winner == AI   ? "match loss"
+                                                        : "match draw");
     nextMatchButton->setActive(GameConstants::winner != AI);
 
     recordRound();
@@ -47,7 +49,8 @@ void TournamentPostMatchSummary::nextMatchButtonClicked() {
 }
 
 void TournamentPostMatchSummary::restartButtonClicked() {
-    AlertDialogManager::AlertDialogConfirmButtonClicked.add(*this, &TournamentPostMatchSummary::AlertDialogConfirmButtonClicked);
+    AlertDialogManager::AlertDialogConfirmButtonClicked.add(
+        *this, &TournamentPostMatchSummary::AlertDialogConfirmButtonClicked);
     AlertDialogManager::show("are you sure you want to restart match?");
 }
 

@@ -40,7 +40,9 @@ leaguaeTeam& currentOpponent() {
     const auto chosen = std::ranges::find(table, GameConstants::leaguaeOppenentTeam, &leaguaeTeam::name);
     if (chosen != table.end() && standings::isStillToMeet(*chosen)) return *chosen;
     if (leaguaeTeam* next = nextOpponent()) return *next;
-    return chosen != table.end() && !standings::isOwn(*chosen) ? *chosen : *std::ranges::find_if_not(table, standings::isOwn<leaguaeTeam>);
+    return chosen != table.end() && !standings::isOwn(*chosen)
+               ? *chosen
+               : *std::ranges::find_if_not(table, standings::isOwn<leaguaeTeam>);
 }
 
 /// Neighbours in the table meet, and the lower one never wins.
@@ -49,7 +51,9 @@ void assignleaguaePointsToOtherTeams(const leaguaeTeam& opponent) {
     leaguaeTeam* lower = nullptr;
     for (leaguaeTeam& club : table) {
         if (standings::isOwn(club) || &club == &opponent) continue;
-        if (lower) standings::recordMatch(*lower, club, chance.integer(0, 1) == 1 ? standings::kDrawPoints : standings::kLossPoints);
+        if (lower)
+            standings::recordMatch(*lower, club,
+                                   chance.integer(0, 1) == 1 ? standings::kDrawPoints : standings::kLossPoints);
         lower = lower ? nullptr : &club;
     }
 }

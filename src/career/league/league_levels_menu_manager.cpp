@@ -13,7 +13,8 @@ void LeaguaeLevelsMenuManager::onStart() {
     for (int i = 0; i < league::kTeams; ++i) {
         const StandingsRow& row = leaguaeTeamsRankingArray[i];
         row.show(table[i]);
-        if (GameConstants::hasClubName() && standings::isOwn(table[i])) row.name->setLiteral(GameConstants::getClubName());
+        if (GameConstants::hasClubName() && standings::isOwn(table[i]))
+            row.name->setLiteral(GameConstants::getClubName());
     }
     standings::markAsPlaying(table, GameConstants::leaguaeMatchNumber);
 

@@ -19,7 +19,9 @@ void LeaguaeMatchEndMenuManager::onStart() {
     const engine::SaveTransaction together;
     league::loadleaguaeTeams();
     using enum GameConstants::Winner;
-    payReward(GameConstants::winner == PLAYER ? GameConstants::coinsEarnLeaguaeMatchWin : GameConstants::winner == DRAW ? GameConstants::coinsEarnLeaguaeMatchDraw : GameConstants::coinsEarnLeaguaeMatchLose);
+    payReward(GameConstants::winner == PLAYER ? GameConstants::coinsEarnLeaguaeMatchWin
+              : GameConstants::winner == DRAW ? GameConstants::coinsEarnLeaguaeMatchDraw
+                                              : GameConstants::coinsEarnLeaguaeMatchLose);
     league::recordMatchday();
     showOwnRow();
 

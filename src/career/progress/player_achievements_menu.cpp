@@ -18,7 +18,8 @@ void PlayerAchievementsMenu::onStart() {
     const int won = played > 0 ? GameConstants::totalNumberOfMatchesWon() : 0;
     totalMatchesWonLabel->setNumber(won);
     totalMatchesPlayedLabel->setNumber(played);
-    challengesLabel->setLiteral(fmt::format("{}/{}", GameConstants::getTotalWinsChallenges(), GameConstants::getTotalPlayedChallenges()));
+    challengesLabel->setLiteral(
+        fmt::format("{}/{}", GameConstants::getTotalWinsChallenges(), GameConstants::getTotalPlayedChallenges()));
     totalGoalsLabel->setNumber(GameConstants::totalNumberOfGoals());
     totalPassLabel->setNumber(GameConstants::totalNumberOfPasses());
     run(raiseBar(won, played));
@@ -46,5 +47,7 @@ void PlayerAchievementsMenu::backButtonClicked() {
 }
 
 void PlayerAchievementsMenu::progressBarHelpButton() {
-    AlertDialogManager::show("Progress tracker lets you find out your over all progress. * 1 Star rewarded when your win percentage is 30%. ** 2 Stars are rewarded for 50%.  *** 3 Stars for 100%");
+    AlertDialogManager::show(
+        "Progress tracker lets you find out your over all progress. * 1 Star rewarded when your win percentage is 30%. "
+        "** 2 Stars are rewarded for 50%.  *** 3 Stars for 100%");
 }

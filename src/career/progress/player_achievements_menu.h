@@ -8,7 +8,8 @@
 /// The progress tracker: the lifetime figures, and a bar that rises to the win rate.
 class PlayerAchievementsMenu : public engine::Behaviour {
 public:
-    engine::Handle<engine::Label> totalMatchesWonLabel, totalMatchesPlayedLabel, winRateLabel, challengesLabel, totalGoalsLabel, totalPassLabel, percentageSliderLabel;
+    engine::Handle<engine::Label> totalMatchesWonLabel, totalMatchesPlayedLabel, winRateLabel, challengesLabel,
+        totalGoalsLabel, totalPassLabel, percentageSliderLabel;
     engine::Handle<engine::Image> progressSlider;
     engine::AudioClipRef progressIncreaseSound;
 

@@ -30,10 +30,13 @@ void wcEndMatchSummary::onStart() {
 
     const engine::SaveTransaction together;
     world_cup::loadtournamentTeams();
-    beforeMatch_ = {GameConstants::wcPlayingTeams, GameConstants::wcMatchNumber, GameConstants::wcknockoutMatch, GameConstants::winningTeamName};
+    beforeMatch_ = {GameConstants::wcPlayingTeams, GameConstants::wcMatchNumber, GameConstants::wcknockoutMatch,
+                    GameConstants::winningTeamName};
     GameConstants::winningTeamName = won ? ControllerScript::team1Name : GameConstants::tournamentOppenentTeam;
     if (won) GameConstants::recordAMatchWon();
-    payReward(won ? GameConstants::coinsEarnWCMatchWin : GameConstants::winner == DRAW ? GameConstants::coinsEarnWCMatchDraw : GameConstants::coinsEarnWCMatchLose);
+    payReward(won                             ? GameConstants::coinsEarnWCMatchWin
+              : GameConstants::winner == DRAW ? GameConstants::coinsEarnWCMatchDraw
+                                              : GameConstants::coinsEarnWCMatchLose);
     countMatch();
     GameConstants::wcSavetournamentStaticVariablesValue();
 

@@ -47,7 +47,8 @@ void wcGroupStage::showGroup(world_cup::Group group) {
     groupAButtonPressedState->setActive(isA);
     groupBButtonPressedState->setActive(!isA);
     const wcTournament table = world_cup::groupTable(group);
-    for (int place = 0; place < world_cup::kGroupSize; ++place) (isA ? wcGroupA : wcGroupB)[place].show(*table.wcTeams[place]);
+    for (int place = 0; place < world_cup::kGroupSize; ++place)
+        (isA ? wcGroupA : wcGroupB)[place].show(*table.wcTeams[place]);
 }
 
 void wcGroupStage::nextButtonClicked() {
@@ -65,7 +66,8 @@ void wcGroupStage::nextButtonClicked() {
 }
 
 void wcGroupStage::playGroupMatch() {
-    if (const tournamentTeam* opponent = world_cup::nextGroupOpponent()) GameConstants::tournamentOppenentTeam = opponent->name;
+    if (const tournamentTeam* opponent = world_cup::nextGroupOpponent())
+        GameConstants::tournamentOppenentTeam = opponent->name;
     standings::chooseOpponent(GameConstants::tournamentOppenentTeam);
     engine::open(templates::kVersus3d);
     close();

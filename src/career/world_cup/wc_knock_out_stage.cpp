@@ -10,13 +10,15 @@
 namespace {
 
 /// Shows the stored round. It is filled with `names` the first time, or if it holds anything but the cup's teams.
-void showRound(std::vector<tournamentTeam>& round, const std::vector<std::string>& names, std::span<const TeamSlot> slots) {
+void showRound(std::vector<tournamentTeam>& round, const std::vector<std::string>& names,
+               std::span<const TeamSlot> slots) {
     const auto isInCup = [](const tournamentTeam& team) {
         return std::ranges::count(GameConstants::wcPlayingTeams, team.name, &tournamentTeam::name) > 0;
     };
     if (round.size() != slots.size() || !std::ranges::all_of(round, isInCup)) {
         round.clear();
-        for (int slot = 0; const std::string& name : names) round.push_back({{.name = name, .matchNumber = slot++}, name});
+        for (int slot = 0; const std::string& name : names)
+            round.push_back({{.name = name, .matchNumber = slot++}, name});
     }
     for (std::size_t i = 0; i < slots.size(); ++i) slots[i].show(round[i].name);
 }

@@ -30,7 +30,8 @@ void tournamentRandomTeamSelection() {
     GameConstants::wcknockoutMatch = kBeforeSemiFinal;
 
     teams.push_back({{.name = ControllerScript::team1Name}});
-    for (int code = kTeams - 1; code > 0; --code) teams.push_back({{.name = std::string(standings::kClubCodes[code]), .matchNumber = code}});
+    for (int code = kTeams - 1; code > 0; --code)
+        teams.push_back({{.name = std::string(standings::kClubCodes[code]), .matchNumber = code}});
     standings::drawSeed(kSeed);
 }
 
