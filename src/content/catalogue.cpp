@@ -23,6 +23,8 @@ void defineManagerPortrait();
 // Stadium
 void defineGrounds();
 void defineEffects();
+void defineEntranceScene();
+void defineStadiumTour();
 
 // Scenes
 void defineSplashScene();
@@ -90,6 +92,8 @@ void defineCatalogue() {
     // Stadium
     defineGrounds();
     defineEffects();
+    defineEntranceScene();
+    defineStadiumTour();
 
     // Match
 

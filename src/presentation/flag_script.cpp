@@ -4,16 +4,11 @@
 #include "state/controller_script.h"
 #include "state/sprite_paths.h"
 
-namespace {
-
-/// Null for a side that has not been chosen yet.
-engine::TextureRef flagOf(std::string_view team) {
+engine::TextureRef FlagScript::flagOf(std::string_view team) {
     using Textures = engine::Resources<engine::Texture>;
     const std::string path = sprites::flag(team);
     return Textures::exists(path) ? Textures::load(path) : nullptr;
 }
-
-}  // namespace
 
 void FlagScript::onEnable() {
     share = this;

@@ -11,6 +11,9 @@ public:
     engine::MaterialRef ownFlag;
     engine::MaterialRef OppFlag;
 
+    /// Null for a side that has not been chosen yet.
+    static engine::TextureRef flagOf(std::string_view team);
+
     void updateFlags();
 
 private:

@@ -17,6 +17,7 @@ inline constexpr std::string_view kVictory = "Victory Scene";
 inline constexpr std::string_view kSelectTeams = "SelectTeams";
 inline constexpr std::string_view kLadder = "TeamSelectionScene";
 inline constexpr std::string_view kGallery = "Gallery";
+inline constexpr std::string_view kStadiumTour = "StadiumTour";
 
 // Developer scenes of the presentation
 inline constexpr std::string_view kLegacyControls = "LegacyControls";

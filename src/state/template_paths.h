@@ -76,6 +76,8 @@ inline constexpr std::string_view kBombPrint = "Prefabs/BombPrint";
 inline constexpr std::string_view kExplosion = "Effects/Explosion";
 inline constexpr std::string_view kCoinBurst = "Effects/CashExplode";
 inline constexpr std::string_view kGoalRain = "Effects/Rain Effect";
+/// Followed by the opponent's number.
+inline constexpr std::string_view kOpponentModel = "Prefabs/Opponents/Opponent_";
 
 // Services
 inline constexpr std::string_view kRateUs = "SubMenus/RateUsDialog";

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/scene/behaviour.h"
+
+/// Dresses the walk-in before a match, and opens the versus screen when it is over or skipped.
+class EntranceSceneManager : public engine::Behaviour {
+public:
+    /// The opponents' kit in the coming match; 0 until an entrance has drawn one.
+    static inline int RandomOpponentShirt = 0;
+
+    engine::MaterialRef ownFlag, opponentFlag, playerMat, opponentMat;
+    engine::Handle<engine::Object> maleOpponents, femaleOpponents, skipMenu;
+
+    void continueToMatch();
+
+private:
+    void onStart() override;
+    void VersusMenu();
+};
