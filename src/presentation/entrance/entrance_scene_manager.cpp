@@ -10,6 +10,7 @@
 #include "services/adverts.h"
 #include "shell/instantiate_menu_manager.h"
 #include "state/controller_script.h"
+#include "state/game_constants.h"
 #include "state/kits.h"
 #include "state/sprite_paths.h"
 
