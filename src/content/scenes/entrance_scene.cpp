@@ -37,12 +37,17 @@ const std::vector<CameraTour::Shot> kShots{
 constexpr std::size_t kFirstRepeatedShot = 4;
 
 std::vector<engine::AnimatorState> walkInStates() {
-    return {{.name = "Rest", .when = "Rest", .clips = {clips::kIdles.begin(), clips::kIdles.end()}, .chosenBy = "Blend"},
-            {.name = "Walk", .when = "walk", .clips = {clips::kEntranceWalks.begin(), clips::kEntranceWalks.end()}, .chosenBy = "Celeb"},
-            {.name = "Wait", .clips = {clips::kIdle}}};
+    return {
+        {.name = "Rest", .when = "Rest", .clips = {clips::kIdles.begin(), clips::kIdles.end()}, .chosenBy = "Blend"},
+        {.name = "Walk",
+         .when = "walk",
+         .clips = {clips::kEntranceWalks.begin(), clips::kEntranceWalks.end()},
+         .chosenBy = "Celeb"},
+        {.name = "Wait", .clips = {clips::kIdle}}};
 }
 
-/// A file of players whose head is on the pitch and whose tail is in the tunnel. The first walks furthest along the line.
+/// A file of players whose head is on the pitch and whose tail is in the tunnel. The first walks furthest along the
+/// line.
 Object& addSquad(Object& scene, std::string_view name, std::string_view tag, Figure figure) {
     const bool own = tag == tags::kOwnPlayer;
     const float side = own ? -1 : 1;
@@ -64,7 +69,8 @@ void addDancers(Object& scene) {
     Object& troupe = scene.addChild("Dancers");
     for (const float side : {-1.0f, 1.0f}) {
         for (int place = 0; place < 3; ++place) {
-            addPerformer(troupe, {-14.6f + place * 0.6f, 0, side * (3 + place * 1.5f)}, 90, {.build = Build::Woman, .role = Role::Dancer}, clips::kIdle);
+            addPerformer(troupe, {-14.6f + place * 0.6f, 0, side * (3 + place * 1.5f)}, 90,
+                         {.build = Build::Woman, .role = Role::Dancer}, clips::kIdle);
         }
         addSparkFountain(scene, {-17, 0, side * 2.3f});
     }
@@ -95,7 +101,8 @@ void buildEntranceScene() {
     entrance.opponentMat = kitMaterial(sprites::kit(2));
     addSquad(scene, "OwnTeam", tags::kOwnPlayer, {.kit = entrance.playerMat});
     entrance.maleOpponents = addSquad(scene, "MaleOpponents", tags::kOpponent, {.kit = entrance.opponentMat});
-    entrance.femaleOpponents = addSquad(scene, "FemaleOpponents", tags::kOpponent, {.kit = entrance.opponentMat, .build = Build::Woman});
+    entrance.femaleOpponents =
+        addSquad(scene, "FemaleOpponents", tags::kOpponent, {.kit = entrance.opponentMat, .build = Build::Woman});
     addDancers(scene);
     addFlags(scene, entrance);
 

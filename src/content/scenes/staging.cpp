@@ -36,7 +36,9 @@ void addFlagPole(Object& parent, Vec3 position, float heading, const engine::Mat
         constexpr float kHeight = 4.3f;
         modelCloth(model, {0, kHeight - 0.1f, 0}, {2.4f, 1.7f}, 14);
         model.part(1).colour(rgb(0xe4ebf7)).tube({{}, {0, kHeight, 0}}, 0.04f);
-        model.colour(rgb(0xffc21f)).sphere({0, kHeight, 0}, 0.09f, 9).lathe({{0.3f, 0}, {0.26f, 0.08f}, {0.04f, 0.16f}}, 12);
+        model.colour(rgb(0xffc21f))
+            .sphere({0, kHeight, 0}, 0.09f, 9)
+            .lathe({{0.3f, 0}, {0.26f, 0.08f}, {0.04f, 0.16f}}, 12);
     });
     Object& pole = parent.addChild("Flag", position);
     pole.localRotation = engine::turnAbout(engine::kUp, heading);
@@ -49,10 +51,18 @@ void addSparkFountain(Object& parent, Vec3 position) {
     });
     Object& fountain = parent.addChild("Fountain", position);
     fountain.add<MeshRenderer>(pot, engine::makeMaterial({}));
-    fountain.addChild("Sparks", {0, 0.3f, 0}).add<engine::ParticleEmitter>(
-        engine::Swarm{.texture = glowTexture(), .colours = {rgb(0xfff3b0), rgb(0xffb52e)}, .count = 110, .lifeSeconds = 1.1f, .loops = true,
-                      .velocity = {0, 7, 0}, .scatter = {0.9f, 1.6f, 0.9f}, .gravity = {0, -8, 0}, .size = Vec2{0.24f}, .growth = 0.5f},
-        engine::Blend::Additive);
+    fountain.addChild("Sparks", {0, 0.3f, 0})
+        .add<engine::ParticleEmitter>(engine::Swarm{.texture = glowTexture(),
+                                                    .colours = {rgb(0xfff3b0), rgb(0xffb52e)},
+                                                    .count = 110,
+                                                    .lifeSeconds = 1.1f,
+                                                    .loops = true,
+                                                    .velocity = {0, 7, 0},
+                                                    .scatter = {0.9f, 1.6f, 0.9f},
+                                                    .gravity = {0, -8, 0},
+                                                    .size = Vec2{0.24f},
+                                                    .growth = 0.5f},
+                                      engine::Blend::Additive);
 }
 
 }  // namespace content

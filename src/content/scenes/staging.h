@@ -9,7 +9,8 @@ namespace content {
 engine::Camera& addMainCamera(engine::Object& parent, float fieldOfView);
 
 /// A figure that stands there, turned right by `heading` degrees, and plays a looping clip out of step with others.
-engine::Object& addPerformer(engine::Object& parent, engine::Vec3 position, float heading, const Figure& figure, std::string_view clip);
+engine::Object& addPerformer(engine::Object& parent, engine::Vec3 position, float heading, const Figure& figure,
+                             std::string_view clip);
 
 /// A material for flags that wave; give it the flag's texture.
 engine::MaterialRef flagCloth();

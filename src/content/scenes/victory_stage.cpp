@@ -21,7 +21,8 @@ using engine::rgb;
 
 constexpr float kPedestalHeight = 0.75f;
 /// The team stands right of the middle, clear of the dialog.
-constexpr CameraTour::View kFromTheLeft{{-2.4f, 1.5f, -6.8f}, {-1.5f, 1.75f, 0}}, kFromTheRight{{0.2f, 1.9f, -6.6f}, {-1.5f, 1.75f, 0}};
+constexpr CameraTour::View kFromTheLeft{{-2.4f, 1.5f, -6.8f}, {-1.5f, 1.75f, 0}},
+    kFromTheRight{{0.2f, 1.9f, -6.6f}, {-1.5f, 1.75f, 0}};
 
 struct Reveller {
     Vec2 place;
@@ -40,10 +41,12 @@ void modelPedestal(Modeller& model) {
 
 void addTrophyOnPedestal(Object& podium) {
     static const engine::MeshRef mesh = modelled(modelPedestal);
-    podium.addChild("Pedestal").add<engine::MeshRenderer>(mesh, engine::makeMaterial({.gloss = 0.4f})).castsShadow = true;
+    podium.addChild("Pedestal").add<engine::MeshRenderer>(mesh, engine::makeMaterial({.gloss = 0.4f})).castsShadow =
+        true;
     Object& trophy = addTrophy(podium, {0, kPedestalHeight, 0});
     trophy.localScale = Vec3{1.25f};
-    trophy.add<engine::TweenRotation>(Vec3{0, -30, 0}, Vec3{0, 30, 0},
+    trophy.add<engine::TweenRotation>(
+        Vec3{0, -30, 0}, Vec3{0, 30, 0},
         engine::TweenOptions{.seconds = 3, .ease = engine::Ease::InOutSine, .loop = engine::Loop::PingPong});
 }
 
@@ -54,8 +57,10 @@ Object& addVictoryStage() {
     addStadium(stage);
     Object& podium = stage.addChild("Podium", {-2, 0, 8});
     podium.localRotation = engine::turnAbout(engine::kUp, -35);
-    addMainCamera(podium, 42).object().add<CameraTour>(
-        std::vector<CameraTour::Shot>{{kFromTheLeft, kFromTheRight, 9}, {kFromTheRight, kFromTheLeft, 9}});
+    addMainCamera(podium, 42)
+        .object()
+        .add<CameraTour>(
+            std::vector<CameraTour::Shot>{{kFromTheLeft, kFromTheRight, 9}, {kFromTheRight, kFromTheLeft, 9}});
     addTrophyOnPedestal(podium);
 
     Figure figure{.kit = kitMaterial(sprites::kit(GameConstants::getUniformNumber())), .number = 1};

@@ -16,7 +16,8 @@ public:
     };
 
     /// After the last shot the tour goes on with the one at `repeatFrom`.
-    explicit CameraTour(std::vector<Shot> shots, std::size_t repeatFrom = 0) : shots_(std::move(shots)), repeatFrom_(repeatFrom) {}
+    explicit CameraTour(std::vector<Shot> shots, std::size_t repeatFrom = 0)
+        : shots_(std::move(shots)), repeatFrom_(repeatFrom) {}
 
 private:
     void onCreate() override { place(); }

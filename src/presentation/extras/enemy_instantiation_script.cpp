@@ -8,7 +8,8 @@
 
 void EnemyInstantiationScript::onCreate() {
     engine::log("{}", ControllerScript::team2);
-    const auto model = engine::openUnder(fmt::format("{}{}", templates::kOpponentModel, ControllerScript::team2), object());
+    const auto model =
+        engine::openUnder(fmt::format("{}{}", templates::kOpponentModel, ControllerScript::team2), object());
     engine::log("{}", model->name);
     model->name = bones::kHips;
     model->localPosition = {1, 0.99f, 1};

@@ -43,7 +43,9 @@ void modelPark(Modeller& model) {
             model.lathe({{0.7f * size, 0}, {size, 0.6f * size}, {0.7f * size, 1.3f * size}, {0, 1.65f * size}}, 7);
         });
     }
-    model.colour(engine::rgb(0x2f8436)).placed({0, 0.05f, 0}, {}, [&] { model.lathe({{kSkyRadius, 0}, {kInnerRadius - 6, 0}}, 24); });
+    model.colour(engine::rgb(0x2f8436)).placed({0, 0.05f, 0}, {}, [&] {
+        model.lathe({{kSkyRadius, 0}, {kInnerRadius - 6, 0}}, 24);
+    });
 }
 
 void modelSky(Modeller& model) {
@@ -64,7 +66,8 @@ const engine::MaterialRef& grassMaterial() {
 }
 
 Object& addStadium(Object& parent) {
-    static const engine::MeshRef surround = modelled(modelSurround), park = modelled(modelPark), sky = modelled(modelSky);
+    static const engine::MeshRef surround = modelled(modelSurround), park = modelled(modelPark),
+                                 sky = modelled(modelSky);
     Object& stadium = parent.addChild("Stadium");
     grassMaterial()->texture = Textures::load(sprites::grass(GameConstants::getGroundNumber()));
     addField(stadium, grassMaterial());
