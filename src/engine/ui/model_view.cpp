@@ -7,8 +7,10 @@
 namespace engine {
 
 Mat4 ModelView::viewProjection(float aspect) const {
-    constexpr float kNearPlane = 0.1f, kFarPlane = 200;
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, kNearPlane, kFarPlane) *
+    constexpr float kFarPlane = 200;
+    // A distant eye would otherwise spend its depth precision on empty space.
+    const float nearPlane = glm::distance(eye, target) / 20;
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, kFarPlane) *
            glm::inverse(composeMatrix(eye, lookRotation(target - eye)));
 }
 

@@ -74,7 +74,7 @@ inline constexpr Arm kOnHip{-14, 42, -78, 92, -10};
 inline constexpr Arm kAloft{150, 22, 0, 12};
 inline constexpr Arm kBalancing{5, 62, -10, 25};
 inline constexpr Arm kGuard{12, 14, -12, 78};
-inline constexpr Arm kFlexed{0, 84, 88, 112};
+inline constexpr Arm kFlexed{0, 88, 88, 122};
 inline constexpr Arm kOnHead{128, 52, -42, 116};
 inline constexpr Arm kClapOpen{32, 12, -8, 92};
 inline constexpr Arm kClapShut{38, 4, -41, 88};

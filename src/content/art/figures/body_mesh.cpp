@@ -19,26 +19,28 @@ using engine::Vec3;
 
 enum Part { kKitPart, kSkinPart };
 
-constexpr Colour kBootColours[] = {rgb(0xff5a1f), rgb(0x23252e), rgb(0xf4f6fa),
+constexpr Colour kBootColours[] = {rgb(0xff5a1f), rgb(0x4a5168), rgb(0xf4f6fa),
                                    rgb(0x19c8ff), rgb(0xffe01f), rgb(0xff3d8b)};
-constexpr Colour kDarkLeather = rgb(0x23252e);
+constexpr Colour kDarkLeather = rgb(0x33363f);
+constexpr Colour kNeckShade = rgb(0xece0dc);
+constexpr float kShirtSquareness = 0.06f;
 
 // The tables of rings are for a man: {height, half width, half depth, forward shift, sideways shift}.
 // clang-format off
 const std::vector<Ring> kManShirt = {
-    {1.478f, .054f, .052f, -.012f}, {1.456f, .112f, .070f, -.012f}, {1.428f, .178f, .084f, -.008f},
+    {1.478f, .054f, .052f, -.012f}, {1.460f, .108f, .068f, -.012f}, {1.430f, .178f, .084f, -.008f},
     {1.375f, .186f, .104f, 0},      {1.290f, .174f, .119f, .008f},  {1.190f, .158f, .112f, .008f},
-    {1.090f, .146f, .103f, .005f},  {1.000f, .156f, .109f, 0},      {.940f, .171f, .119f, -.003f}};
+    {1.090f, .146f, .103f, .005f},  {1.000f, .157f, .110f, 0},      {.925f, .175f, .121f, -.003f}};
 const std::vector<Ring> kWomanShirt = {
     {1.472f, .046f, .046f, -.012f}, {1.450f, .100f, .060f, -.012f}, {1.422f, .172f, .070f, -.008f},
     {1.370f, .172f, .090f, .002f},  {1.280f, .150f, .119f, .026f},  {1.190f, .132f, .098f, .012f},
     {1.090f, .120f, .086f, .004f},  {1.010f, .143f, .101f, -.002f}, {.955f, .166f, .116f, -.006f}};
 const std::vector<Ring> kSeat = {
-    {.99f, .125f, .085f}, {.93f, .155f, .106f, -.005f}, {.86f, .150f, .108f, -.010f}, {.81f, .09f, .08f, -.005f},
+    {.99f, .125f, .085f}, {.93f, .150f, .100f, -.005f}, {.86f, .140f, .098f, -.008f}, {.81f, .08f, .07f, -.005f},
     {.79f, 0, 0}};
 const std::vector<Ring> kShortsLeg = {
-    {.975f, .02f, .03f, 0, -.02f}, {.93f, .070f, .082f, 0, -.006f}, {.85f, .089f, .100f, -.002f},
-    {.75f, .091f, .098f, .002f, .003f}, {.655f, .089f, .094f, .004f, .005f}};
+    {.985f, .03f, .04f, 0, -.04f}, {.935f, .090f, .096f, -.003f, -.026f}, {.85f, .100f, .106f, -.004f, -.012f},
+    {.75f, .094f, .100f, .002f, .002f}, {.655f, .090f, .095f, .004f, .005f}};
 const std::vector<Ring> kThigh = {
     {.80f, .076f, .084f}, {.68f, .074f, .081f, .005f}, {.59f, .065f, .070f, .007f}, {.53f, .056f, .060f, .008f},
     {.48f, .054f, .057f, .007f}, {.42f, .052f, .054f, -.002f}};
@@ -47,22 +49,21 @@ const std::vector<Ring> kSock = {
     {.16f, .038f, .042f, -.002f}, {.07f, .038f, .046f}};
 /// From toe to heel: the height is the distance ahead of the ankle, and the forward shift is how far down it lies.
 const std::vector<Ring> kBoot = {
-    {.205f, 0, 0, -.024f}, {.185f, .034f, .022f, -.024f}, {.125f, .052f, .034f, -.029f}, {.06f, .050f, .050f, -.043f},
-    {0, .047f, .062f, -.053f}, {-.052f, .039f, .056f, -.050f}, {-.072f, 0, 0, -.04f}};
+    {.205f, 0, 0, -.024f}, {.185f, .034f, .022f, -.024f}, {.125f, .052f, .034f, -.029f}, {.06f, .049f, .044f, -.038f},
+    {0, .045f, .052f, -.045f}, {-.052f, .039f, .054f, -.048f}, {-.072f, 0, 0, -.04f}};
 const std::vector<Ring> kSleeve = {
-    {1.447f, 0, 0, 0, -.008f}, {1.432f, .040f, .044f, 0, -.004f}, {1.385f, .061f, .066f}, {1.31f, .061f, .066f},
-    {1.215f, .058f, .062f}};
+    {1.450f, 0, 0, -.008f, -.08f}, {1.428f, .062f, .056f, -.005f, -.034f}, {1.380f, .066f, .069f, 0, -.008f},
+    {1.305f, .061f, .066f}, {1.215f, .058f, .062f}};
 const std::vector<Ring> kArm = {
     {1.30f, .048f, .053f}, {1.21f, .048f, .054f, .002f}, {1.14f, .041f, .044f}, {1.09f, .041f, .043f},
     {1.03f, .043f, .046f}, {.94f, .032f, .037f}, {.855f, .023f, .029f}};
 const std::vector<Ring> kPalm = {
     {.875f, .022f, .028f}, {.835f, .025f, .041f}, {.785f, .023f, .046f, 0, -.002f}, {.760f, .018f, .042f, 0, -.008f},
     {.750f, 0, 0, 0, -.012f}};
-const std::vector<Ring> kNeckRings = {{1.60f, .052f, .054f, -.008f}, {1.51f, .049f, .051f, -.008f}, {1.45f, .058f, .056f, -.012f}};
-const std::vector<Ring> kCollar = {
-    {1.490f, .050f, .051f, -.011f}, {1.492f, .059f, .060f, -.011f}, {1.474f, .068f, .067f, -.010f},
-    {1.452f, .074f, .074f, -.008f}};
-const std::vector<Ring> kSkirt = {{1.0f, .135f, .095f}, {.93f, .185f, .135f}, {.84f, .225f, .185f}, {.74f, .255f, .225f}};
+const std::vector<Ring> kNeckRings = {
+    {1.60f, .052f, .054f, -.008f}, {1.51f, .049f, .051f, -.008f}, {1.45f, .058f, .056f, -.012f}};
+const std::vector<Ring> kSkirt = {
+    {.99f, .125f, .085f, -.006f}, {.93f, .180f, .128f, -.006f}, {.84f, .225f, .185f}, {.74f, .255f, .225f}};
 // clang-format on
 
 engine::Rect kitPatch(engine::Rect pixels) {
@@ -77,11 +78,13 @@ Colour shadeUnderHem(Vec3, float, float v) {
 class BodyBuilder {
 public:
     BodyBuilder(Build build, Role role, Detail detail, int number)
-        : build_(build), role_(role), fine_(detail == Detail::Fine), number_(number) {}
+        : build_(build), role_(role), detail_(detail), number_(number) {}
 
     engine::Geometry build() {
         addHead();
+        addNeck();
         addShirt();
+        addCollar();
         if (role_ == Role::Player || role_ == Role::Keeper) addNumber();
         role_ == Role::Dancer ? addSkirt() : addSeat();
         for (const Limb& arm : {kLeftArm, kRightArm}) {
@@ -102,9 +105,12 @@ private:
 
     void add(Part part, Surface surface) {
         if (part == kSkinPart && surface.patch.size == engine::Vec2{}) surface.patch.origin = kBareSkin;
-        if (fine_) {
+        if (detail_ == Detail::Fine) {
             surface.columns *= 2;
             surface.rows *= 2;
+        } else if (detail_ == Detail::Outline) {
+            surface.columns = std::max(surface.columns / 2, 4);
+            surface.rows = (surface.rows + 1) / 2;
         }
         addSurface(geometry_, part, surface);
     }
@@ -129,6 +135,7 @@ private:
                         .joints = {{kHead}},
                         .patch = kFacePatch,
                         .patchHeights = {kCrownHeight, kChinHeight}});
+        if (detail_ == Detail::Outline) return;
         const float size = isWoman() ? 0.8f : 1;
         add(kSkinPart, {.pointAt = ellipsoid({0, 1.612f, 0.113f}, Vec3{0.016f, 0.026f, 0.017f} * size,
                                              engine::turnAbout(engine::kRight, -24)),
@@ -143,34 +150,50 @@ private:
                             .colour = rgb(0xfae4dc),
                             .side = side});
         }
-        add(kSkinPart, {.pointAt = slimmed(loft(kNeckRings)),
-                        .rows = 2,
-                        .joints = {{kHead, 1.58f}, {kNeck, 1.51f}, {kChest, 1.45f}},
-                        .colour = rgb(0xe8dcd8)});
     }
 
-    /// Narrower about the figure's axis for a woman.
-    std::function<Vec3(float, float)> slimmed(std::function<Vec3(float, float)> shape) const {
-        const float girth = isWoman() ? 0.82f : 1;
-        return [=](float u, float v) { return shape(u, v) * Vec3{girth, 1, girth}; };
+    void addNeck() {
+        const Vec3 girth = isWoman() ? Vec3{0.84f, 1, 0.84f} : Vec3{1};
+        add(kSkinPart, {.pointAt = [=, neck = loft(kNeckRings)](float u, float v) { return neck(u, v) * girth; },
+                        .rows = 2,
+                        .joints = {{kHead, 1.58f}, {kNeck, 1.51f}, {kChest, 1.45f}},
+                        .colour = kNeckShade});
     }
 
     void addShirt() {
         const std::vector<Ring>& rings = shirtRings();
-        add(kKitPart, {.pointAt = loft(rings, 0.06f),
+        add(kKitPart, {.pointAt = loft(rings, kShirtSquareness),
                        .columns = 12,
                        .rows = static_cast<int>(rings.size()) - 1,
                        .joints = trunkJoints(),
                        .patch = kitPatch(kit_layout::kShirt),
                        .patchHeights = {rings.front().y, rings.back().y}});
+    }
+
+    /// A V of bare skin and the band around it, both lying on the shirt.
+    void addCollar() {
+        const auto neckline = [](float u) { return 0.03f + 0.33f * std::max(1 - 6 * std::abs(u - 0.25f), 0.0f); };
+        const auto onShirt = [shirt = loft(shirtRings(), kShirtSquareness)](float u, float v, float gap) {
+            const Vec3 point = shirt(u, v);
+            return point + gap * glm::normalize(point - Vec3{0, 1.33f, 0});
+        };
+        add(kSkinPart, {.pointAt = [=](float u, float v) { return onShirt(u, v * neckline(u), 0.004f); },
+                        .columns = 12,
+                        .rows = 2,
+                        .joints = {{kChest}},
+                        .colour = kNeckShade});
         add(kKitPart,
-            {.pointAt = slimmed(loft(kCollar)), .rows = 3, .joints = {{kChest}}, .patch = kitPatch(kit_layout::kTrim)});
+            {.pointAt = [=](float u, float v) { return onShirt(u, neckline(u) - 0.02f + 0.075f * v, 0.007f); },
+             .columns = 12,
+             .rows = 1,
+             .joints = {{kChest}},
+             .patch = kitPatch(kit_layout::kTrim)});
     }
 
     /// A panel that lies just over the back of the shirt, so that one texture serves a whole team.
     void addNumber() {
-        const auto onBack = [shirt = loft(shirtRings(), 0.06f)](float u, float v) {
-            return shirt(0.655f + 0.19f * u, 0.375f + 0.375f * v) - Vec3{0, 0, 0.004f};
+        const auto onBack = [shirt = loft(shirtRings(), kShirtSquareness)](float u, float v) {
+            return shirt(0.635f + 0.23f * u, 0.375f + 0.375f * v) - Vec3{0, 0, 0.004f};
         };
         add(kKitPart, {.pointAt = onBack,
                        .rows = 3,
@@ -180,10 +203,7 @@ private:
 
     void addSeat() {
         const engine::Rect shorts = kitPatch(kit_layout::kShorts);
-        add(kKitPart, {.pointAt = loft(kSeat, 0.06f),
-                       .joints = {{kHips}},
-                       .patch = {shorts.centre(), {}},
-                       .tint = shadeUnderHem});
+        add(kKitPart, {.pointAt = loft(kSeat, 0.06f), .joints = {{kHips}}, .patch = {shorts.centre(), {}}});
     }
 
     void addSkirt() {
@@ -202,7 +222,10 @@ private:
     void addArm(const Limb& arm) {
         const float girth = isWoman() ? 0.82f : 1;
         const engine::Rect sleeve = kitPatch(kit_layout::kSleeve);
-        const std::vector<JointSpan> joints{{arm.root, kElbowHeight + 0.045f}, {arm.middle, kElbowHeight - 0.045f}};
+        const std::vector<JointSpan> joints{{kChest, 1.46f},
+                                            {arm.root, kShoulderHeight},
+                                            {arm.root, kElbowHeight + 0.045f},
+                                            {arm.middle, kElbowHeight - 0.045f}};
         if (role_ == Role::Keeper) {
             std::vector<Ring> rings(kSleeve.begin(), kSleeve.end() - 1);
             for (auto ring = kArm.begin() + 1; ring != kArm.end(); ++ring) {
@@ -212,14 +235,14 @@ private:
             return;
         }
         addLimbPiece(kKitPart, arm, kSleeve, girth,
-                     {.joints = {{arm.root}}, .patch = sleeve, .patchHeights = {kSleeve.front().y, kSleeve.back().y}});
+                     {.joints = joints, .patch = sleeve, .patchHeights = {kSleeve.front().y, kSleeve.back().y}});
         addLimbPiece(kSkinPart, arm, kArm, girth, {.joints = joints, .tint = shadeUnderHem});
     }
 
     void addHand(const Limb& arm) {
         const bool gloved = role_ == Role::Keeper;
         const Part part = gloved ? kKitPart : kSkinPart;
-        const float girth = gloved ? 1.4f : isWoman() ? 0.85f : 1;
+        const float girth = gloved ? 1.4f : isWoman() ? 0.9f : 1.1f;
         Surface piece{.columns = 6,
                       .joints = {{arm.end}},
                       .patch = gloved ? kitPatch(kit_layout::kPlain) : engine::Rect{},
@@ -233,7 +256,7 @@ private:
             add(part, piece);
         };
         addDigit({-0.018f, 0.8f, 0.042f}, {0.014f, 0.04f, 0.014f}, {-25, 0, -20});
-        if (!fine_) return addDigit({-0.018f, 0.75f, 0}, {0.02f, 0.045f, 0.048f}, {0, 0, -28});
+        if (detail_ != Detail::Fine) return addDigit({-0.018f, 0.75f, 0}, {0.02f, 0.045f, 0.048f}, {0, 0, -28});
         for (float z : {-0.031f, -0.0105f, 0.0105f, 0.031f}) {
             addDigit({-0.018f, 0.744f + std::abs(z) * 0.25f, z}, {0.014f, 0.045f, 0.0125f}, {0, 0, -28});
         }
@@ -279,7 +302,7 @@ private:
         const Colour leather = role_ == Role::Referee  ? kDarkLeather
                                : role_ == Role::Dancer ? kWhite
                                                        : kBootColours[number_ % std::size(kBootColours)];
-        const Colour sole = leather == kDarkLeather ? kWhite : kDarkLeather;
+
         const auto laidFlat = [tube = loft(kBoot, 0.1f), width = isWoman() ? 0.9f : 1](float u, float v) {
             const Vec3 point = tube(u, v);
             return Vec3{kLegOffset + point.x * width, std::max(-point.z, 0.0f), point.y};
@@ -287,14 +310,14 @@ private:
         add(kKitPart, {.pointAt = laidFlat,
                        .rows = static_cast<int>(kBoot.size()) - 1,
                        .joints = {{leg.end}},
-                       .patch = kitPatch(kit_layout::kPlain),
-                       .tint = [=](Vec3 point, float, float) { return point.y < 0.012f ? sole : leather; },
+                       .patch = kitPatch(kit_layout::kBoot),
+                       .colour = leather,
                        .side = leg.side});
     }
 
     Build build_;
     Role role_;
-    bool fine_;
+    Detail detail_;
     int number_;
     engine::Geometry geometry_;
 };

@@ -43,7 +43,7 @@ constexpr Face kWomen[] = {
 void paintEye(Painter& painter, const Face& face, bool woman) {
     constexpr std::string_view kOpening = "M22 146 Q27 125 45 126 Q60 127 65 143 Q57 155 43 155 Q29 155 22 146Z";
     painter.circle({58, 186}, 30).fillRadial({58, 186}, 30, rgb(0xf0604a, woman ? 0.3f : 0.16f), rgb(0xf0604a, 0));
-    painter.circle({42, 136}, 32).fillRadial({42, 136}, 32, face.skin.shaded(0.78f), face.skin.withAlpha(0));
+    painter.circle({42, 136}, 32).fillRadial({42, 136}, 32, face.skin.shaded(0.88f), face.skin.withAlpha(0));
     painter.scoped([&] {
         painter.path(kOpening).fill(kWhite).clip();
         painter.circle({41, 140}, 12.5f).fill(face.iris).stroke(kLash, 1.5f);
@@ -51,7 +51,7 @@ void paintEye(Painter& painter, const Face& face, bool woman) {
     });
     painter.path("M22 146 Q27 125 45 126 Q60 127 65 143").stroke(kLash, woman ? 4.5f : 3.2f);
     if (woman) painter.path("M62 136 72 131").stroke(kLash, 3.5f);
-    painter.path(woman ? "M20 113 Q46 97 71 114 Q46 104 21 117Z" : "M17 111 Q46 96 71 113 L69 117 Q46 108 18 121Z")
+    painter.path(woman ? "M20 113 Q46 97 71 114 Q46 104 21 117Z" : "M18 106 Q46 94 71 112 L69 116 Q46 105 19 116Z")
         .fill(rgb(0x35211a));
 }
 
@@ -68,10 +68,10 @@ void paintBeard(Painter& painter, Beard beard) {
 void paintMouth(Painter& painter, const Face& face, bool woman) {
     const Colour lips = mix(face.skin.shaded(0.75f), rgb(0xd8384c), woman ? 0.6f : 0.2f);
     if (face.grins) {
-        painter.path("M-33 212 Q0 219 33 212 Q24 235 0 235 Q-24 235 -33 212Z")
+        painter.path("M-33 208 Q0 219 33 208 Q24 234 0 234 Q-24 234 -33 208Z")
             .stroke(lips, woman ? 7 : 4)
             .fill(rgb(0x5c1a1c));
-        painter.path("M-31 213 Q0 219.5 31 213 L26 223 Q0 230 -26 223Z").fill(kWhite);
+        painter.path("M-31 209.5 Q0 219.5 31 209.5 L25 222 Q0 232 -25 222Z").fill(kWhite);
     } else {
         painter.path("M-27 217 Q0 213 27 217 Q16 234 0 234 Q-16 234 -27 217Z").fill(lips);
         painter.path("M-31 214 Q0 230 31 214").stroke(rgb(0x5c2420), 3);
@@ -87,7 +87,7 @@ void paintFace(Painter& painter, const Face& face, bool woman) {
     }
     painter.circle({0, 190}, 20).fillRadial({0, 190}, 20, face.skin.shaded(0.7f), face.skin.withAlpha(0));
     paintBeard(painter, face.beard);
-    paintMouth(painter, face, woman);
+    paintMouth(painter.scale({1.22f, 1}), face, woman);
 }
 
 std::vector<engine::MaterialRef> makeFaces(std::span<const Face> table, bool woman) {

@@ -55,6 +55,9 @@ engine::ClipPlayer& dressFigure(engine::Object& object, const Figure& figure) {
         bodyMesh(figure), std::vector{figure.kit ? figure.kit : usualKit(figure.role), skins[looks % skins.size()]});
     body.skin = player;
     body.castsShadow = true;
+    body.shadowMesh = bodyMesh({.build = figure.build,
+                                .role = figure.role,
+                                .detail = figure.detail == Detail::Fine ? Detail::Match : Detail::Outline});
 
     if (figure.looks) {
         addHair(player, hairs[looks % hairs.size()]);

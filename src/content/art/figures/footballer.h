@@ -11,8 +11,8 @@ namespace content {
 enum class Build { Man, Woman };
 /// A keeper has long sleeves and gloves, a referee no number, a dancer a skirt and pom-poms.
 enum class Role { Player, Keeper, Referee, Dancer };
-/// `Fine` is for a figure that fills much of the screen.
-enum class Detail { Match, Fine };
+/// `Fine` is for a figure that fills much of the screen; `Outline` is only good for throwing a shadow.
+enum class Detail { Outline, Match, Fine };
 
 struct Figure {
     /// From `kitMaterial`. A team shares one, so a new texture dresses them all. Keepers, referees and dancers have a

@@ -34,19 +34,20 @@ struct Style {
     float quiff = 0;
     float crest = 0;
     float curls = 0;
+    float tufts = 0;
     /// How far the ends stand off the jaw and the neck.
     float flare = 0;
     Gathering gathering = Gathering::None;
 };
 
 constexpr Style kMen[] = {
-    {.colour = rgb(0x4d2f1c), .quiff = 0.045f},
+    {.colour = rgb(0x5e3a20), .thickness = 0.015f, .quiff = 0.04f, .tufts = 0.014f},
     {.colour = rgb(0x241c1c), .thickness = 0.03f, .curls = 0.007f},
-    {.colour = rgb(0xe3b653), .hairline = kFringe, .thickness = 0.02f, .quiff = 0.015f},
+    {.colour = rgb(0xe3b653), .hairline = kFringe, .thickness = 0.02f, .quiff = 0.015f, .tufts = 0.012f},
     {.colour = rgb(0x2b201c), .thickness = 0.009f, .gathering = Gathering::TopKnot},
     {.colour = rgb(0x1f1a1a), .thickness = 0.007f},
     {.colour = rgb(0xa44a1e), .hairline = kFringe, .thickness = 0.018f, .curls = 0.005f},
-    {.colour = rgb(0x1e1c26), .thickness = 0.008f, .crest = 0.045f},
+    {.colour = rgb(0x1e1c26), .thickness = 0.008f, .crest = 0.03f, .tufts = 0.012f},
 };
 constexpr Style kWomen[] = {
     {.colour = rgb(0xecc05c), .hairline = kTiedBack, .thickness = 0.016f, .gathering = Gathering::Ponytail},
@@ -72,10 +73,12 @@ Vec3 hairPoint(Build build, const Style& style, float u, float v) {
     const float down = reachAt(style.hairline, u) * (std::min(v / kEdge, 1.0f) * 0.95f + 0.05f * v);
     const Vec3 root = skullPoint(build, u, down);
     const Vec3 outward = glm::normalize(root - kSkullCentre);
-    const float height = style.thickness * (0.8f + 0.4f * outward.y) +
-                         style.quiff * bump(glm::distance(outward, Vec3{0.15f, 0.78f, 0.6f}), 0.55f) +
-                         style.crest * bump(outward.x, 0.3f) * glm::smoothstep(0.0f, 0.7f, outward.y) +
-                         style.curls * std::sin(13 * outward.x) * std::sin(13 * outward.y) * std::cos(13 * outward.z);
+    const float height =
+        style.thickness * (0.8f + 0.4f * outward.y) +
+        style.quiff * bump(glm::distance(outward, Vec3{0.3f, 0.72f, 0.62f}), 0.6f) +
+        style.tufts * std::abs(std::sin(6 * outward.x + 2.5f * outward.z)) * glm::smoothstep(0.3f, 0.8f, outward.y) +
+        style.crest * bump(outward.x, 0.3f) * glm::smoothstep(0.0f, 0.7f, outward.y) +
+        style.curls * std::sin(13 * outward.x) * std::sin(13 * outward.y) * std::cos(13 * outward.z);
     const Vec3 flare = engine::level(outward) * style.flare * glm::smoothstep(0.45f, 0.8f, down);
     return root + glm::mix(outward * height + flare, outward * -0.006f, glm::smoothstep(kEdge, 1.0f, v));
 }
@@ -128,7 +131,7 @@ const std::vector<Hair>& hairStyles(Build build, Detail detail) {
     const int fineness = detail == Detail::Fine ? 3 : 1;
     for (const Style& style : build == Build::Man ? std::span<const Style>(kMen) : kWomen) {
         hairs.push_back({std::make_shared<engine::Mesh>([=] { return buildHair(build, style, fineness); }),
-                         engine::makeMaterial({.colour = style.colour})});
+                         engine::makeMaterial({.colour = style.colour, .gloss = 0.12f})});
     }
     return hairs;
 }

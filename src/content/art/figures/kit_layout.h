@@ -12,6 +12,8 @@ inline constexpr engine::Rect kShirt{{0, 4}, {512, 216}};
 inline constexpr engine::Rect kSleeve{{8, 236}, {112, 88}};
 inline constexpr engine::Rect kShorts{{136, 236}, {240, 88}};
 inline constexpr engine::Rect kSock{{392, 236}, {112, 88}};
+/// Grey on white, for the mesh to colour; from toe to heel, and the left half is the sole.
+inline constexpr engine::Rect kBoot{{408, 428}, {64, 76}};
 /// Plain patches: white, for what the mesh colours itself, and the kit's trim.
 inline constexpr engine::Rect kPlain{{496, 376}, {0, 0}};
 inline constexpr engine::Rect kTrim{{496, 464}, {0, 0}};

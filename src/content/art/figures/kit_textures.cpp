@@ -97,7 +97,6 @@ void paintShirt(Painter& painter, const Kit& kit) {
         painter.scale({0.5f, 1});
         paintPattern(painter, kit, true);
         paintBadge(painter);
-        painter.path("M34 -9 66 -9 64 5 50 15 36 5Z").fill(kit.trim);
         painter.translate({100, 0});
         paintPattern(painter, kit, false);
         painter.rect({-100, 96.5f}, {200, 12}).fill(kit.trim);
@@ -120,9 +119,14 @@ void paintKit(Painter& painter, const Kit& kit) {
     });
     for (int number = 1; number <= layout::kHighestNumber; ++number) {
         paintPatch(painter, layout::numberPanel(number), kit.shirt, [&] {
-            painter.text(std::to_string(number), {50, 50}, 112, 90).fill(legibleOn(kit.shirt));
+            painter.scale({1.2f, 1}).text(std::to_string(number), {50 / 1.2f, 50}, 112, 76).fill(legibleOn(kit.shirt));
         });
     }
+    paintPatch(painter, layout::kBoot, kWhite, [&] {
+        painter.rect({5, -9}, {40, 118}).fill(kInk);
+        painter.path("M68 33 82 33 M68 39 82 39 M68 45 82 45 M68 51 82 51").stroke(kInk, 2.8f);
+        painter.path("M49 36 61 70 52 76Z M101 36 89 70 98 76Z").fill(kInk);
+    });
     painter.rect(layout::kTrim.origin - Vec2(16, 40), {32, 80}).fill(kit.trim);
 }
 

@@ -2,13 +2,16 @@
 
 #include "content/art/figures/footballer.h"
 #include "content/art/figures/head.h"
+#include "content/art/stadium/props.h"
 #include "content/scenes/kit_show.h"
 #include "content/screens/kit.h"
+#include "engine/animation/bone.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/model_view.h"
 #include "shell/extras/gallery_browser.h"
 #include "shell/menu_decorations.h"
+#include "state/clip_names.h"
 #include "state/kits.h"
 #include "state/scene_names.h"
 #include "state/sprite_paths.h"
@@ -26,12 +29,12 @@ constexpr engine::BoxStyle kLawn{.top = engine::rgb(0x8fd0f5), .bottom = engine:
 
 /// Sees `height` metres around `centre`, from so far away that there is hardly any perspective.
 Node stage(float centre, float height, std::function<void(Object&)> populate) {
-    constexpr float kDistance = 24;
+    constexpr float kDistance = 60;
     return stack({
         stack().fill().then([=](Object& object) {
             auto& view = object.add<engine::ModelView>();
             view.target = {0, centre, 0};
-            view.eye = {0, centre + 2.5f, kDistance};
+            view.eye = {0, centre + 6, kDistance};
             view.fieldOfView = glm::degrees(height / kDistance);
             populate(object);
         }),
@@ -67,7 +70,7 @@ void addFigurePages(Pages& pages) {
         for (int looks = 0; looks < std::ssize(faces(build)); ++looks) {
             figures.push_back({kitMaterial(sprites::kit(looks + 1)), build, Role::Player, Detail::Fine, 10, looks});
         }
-        return lineUp(figures, 1.6f, 0.72f, 0.44f, -18);
+        return lineUp(figures, 1.58f, 0.8f, 0.46f, -18);
     };
     pages.push_back({"Figures", lineUp(cast(Detail::Fine), 0.92f, 2.1f, 0.82f, -18)});
     pages.push_back({"Figures as in a match", lineUp(cast(Detail::Match), 0.92f, 2.1f, 0.82f, -145)});
@@ -96,7 +99,7 @@ void addDecorationPage(Pages& pages) {
         picture(sprites::kManagerPortrait, 320, 400),
         stage(1, 2.6f, [](Object& view) {
             addKitShow(view).turn(engine::kUp, -20);
-            Object& drifter = view.addChild("Backdrop", {-2, -0.4f, -1.7f});
+            Object& drifter = view.addChild("Backdrop", {-1.2f, -0.4f, -1.7f});
             dressFigure(drifter, {.role = Role::Referee, .looks = 5});
             drifter.add<MeshScroll>();
         }),
@@ -104,16 +107,37 @@ void addDecorationPage(Pages& pages) {
     }).gap(theme::kGap).fill()});
 }
 
+bool isAmong(std::string_view name, std::initializer_list<std::string_view> words) {
+    return std::ranges::any_of(words, [name](std::string_view word) { return name.find(word) != name.npos; });
+}
+
+/// Shows the ball up to the moment in which the clip parts with it.
+void addBall(engine::ClipPlayer& player) {
+    const engine::AnimationClip& clip = *player.clip();
+    const bool kicked = isAmong(player.clipName(), {clips::kPass, clips::kShot});
+    const bool carried = isAmong(player.clipName(), {"throw", "catch", "hold"});
+    if (!kicked && !carried) return;
+    if (!clip.events.empty() && player.normalisedTime() > clip.events.front().normalisedTime + 0.05f) return;
+    Object& ball = player.object().addChild("Ball", {0, 0.12f, 0.6f});
+    addBallModel(ball);
+    if (carried) ball.add<engine::BoneFollower>(engine::Bone(player.object(), bones::kRightHand));
+}
+
 /// Frames from the start of a clip to its end, and then the clip in motion.
 Node clipStrip(const std::string& name) {
     return stage(1.2f, 2.9f, [name](Object& view) {
-        const bool faceOn = name.find("dive") != name.npos || name.starts_with("dance") || name.starts_with("rest");
+        Figure figure{.looks = 0};
+        if (isAmong(name, {"keeper", "dive", "catch", clips::kGoalKick})) figure.role = Role::Keeper;
+        if (isAmong(name, {"dance"})) figure = {.build = Build::Woman, .role = Role::Dancer, .looks = 0};
+        const bool sideOn = isAmong(name, {"walk", "run", "sprint", "pass", "shot", "kick", "throw", "slide", "fall"});
         for (int frame = 0; frame <= kFramesAStrip; ++frame) {
-            auto& player = addToRow(view, {.looks = 0}, frame, kFramesAStrip + 1, 1.9f, faceOn ? -12 : -58);
+            auto& player = addToRow(view, figure, frame, kFramesAStrip + 1, 1.65f, sideOn ? -75 : -22);
             player.play(name);
             if (frame == kFramesAStrip) continue;
-            player.setNormalisedTime((frame + 0.4f) / kFramesAStrip);
+            // Uneven, so that the frames of a clip that repeats itself do not all catch the same pose.
+            player.setNormalisedTime(frame * 0.131f + 0.005f);
             player.speed = 0;
+            addBall(player);
         }
     }).child(literal(name).colour(theme::kNight).fontSize(theme::kSmallText).anchored(anchor::kTopLeft, {10, 2}));
 }
@@ -122,7 +146,8 @@ Node clipStrip(const std::string& name) {
 void addGridPages(Pages& pages, const std::string& title, const std::vector<Node>& cells, std::size_t aPage,
                   int columns) {
     for (std::size_t first = 0; first < cells.size(); first += aPage) {
-        const std::vector<Node> part(cells.begin() + first, cells.begin() + std::min(first + aPage, cells.size()));
+        std::vector<Node> part(cells.begin() + first, cells.begin() + std::min(first + aPage, cells.size()));
+        while (part.size() < aPage) part.push_back(stack().fill());
         pages.push_back({title, grid(columns, 6, part).fill()});
     }
 }
