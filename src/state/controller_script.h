@@ -41,6 +41,8 @@ public:
     static inline std::string myRegion;
     static inline int team1 = 0;
     static inline std::string team1Name;
+    /// During a friendly, the side that the player leads in place of the own team.
+    static inline std::string guestTeamName;
     /// The opponent's index, which gives its strength and its row of the challenge table.
     static inline int team2 = 0;
     static inline std::string team2Name;

@@ -158,6 +158,7 @@ void GameConstants::loadMySelectedTeam() {
     if (teams.empty()) return;
     ControllerScript::team1 = std::min<int>(ControllerScript::team1, std::ssize(teams) - 1);
     ControllerScript::team1Name = teams[ControllerScript::team1];
+    if (!ControllerScript::guestTeamName.empty()) ControllerScript::team1Name = ControllerScript::guestTeamName;
 }
 
 void GameConstants::saveMySelectedTeam(std::string_view region, int teamIndex) {

@@ -41,6 +41,8 @@ inline constexpr std::string_view kQuickMatchEnd = "SubMenus/QuickMatchEndMenuMa
 // World map and map scene
 inline constexpr std::string_view kWorldMap = "Menus/WorldMapMenu";
 inline constexpr std::string_view kStadiumSelection = "Menus/StadiumSelectionMenu";
+inline constexpr std::string_view kWorldMapTwin = "Menus/WorldMapMenuClassic";
+inline constexpr std::string_view kCountrySelection = "Menus/CountrySelectionMenu";
 inline constexpr std::string_view kMapSelection = "Menus/MapSelectionMenu";
 
 // Competitions

@@ -6,5 +6,7 @@
 bool hasWorldMapTeamToUnlock();
 /// Opens that team, saving at once, and redraws the map. Does nothing when no team is left.
 void unlockNextWorldMapTeam();
+/// Until the continent is chosen again, so that videos do not open one team after another.
+void hideWorldMapVideoMarker();
 /// The question whether to watch a video for a team was declined.
 void cancelWorldMapVideoQuestion();

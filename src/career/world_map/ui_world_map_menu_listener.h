@@ -1,0 +1,15 @@
+#pragma once
+
+#include "career/world_map/world_map_screen.h"
+
+/// The world map that players see. It leads to a match through the choice of a stadium.
+class UiWorldMapMenuListener : public WorldMapScreen {
+public:
+    void backButtonClicked();
+
+private:
+    void highlight(engine::Object& continent) override;
+    void playChoiceSound() override;
+    void reportLevelStarted(int teamNumber) override;
+    void leaveForMatch() override;
+};
