@@ -51,6 +51,11 @@ void defineSingleMatchEnd();
 // Squad
 
 // World map
+void defineWorldMapArt();
+void defineWorldMap();
+void defineStadiumChoice();
+void defineMapScene();
+void defineFriendlyScene();
 
 // Competitions
 void defineTrophies();
@@ -115,6 +120,11 @@ void defineCatalogue() {
     // Squad
 
     // World map
+    defineWorldMapArt();
+    defineWorldMap();
+    defineStadiumChoice();
+    defineMapScene();
+    defineFriendlyScene();
 
     // Competitions
     defineTrophies();

@@ -29,6 +29,8 @@ inline std::string nationalKit(std::string_view nation) {
 inline constexpr std::string_view kOwnKeeperKit = "Uniforms/Keeper_1";
 inline constexpr std::string_view kOpponentKeeperKit = "Uniforms/Keeper_2";
 inline constexpr std::string_view kRefereeKit = "Uniforms/Referee";
+/// A white shirt and socks, to be dyed by the material's colour.
+inline constexpr std::string_view kUndyedKit = "Uniforms/Undyed";
 inline constexpr std::string_view kDancerKit = "Uniforms/Dancer";
 
 /// Head and shoulders on a clear ground, 4:5, cut off at the bottom edge.

@@ -49,7 +49,7 @@ Object& page(Object& root, Page parts) {
     if (!parts.actions.empty()) sheet.child(row(parts.actions).gap(kGap).gravity(anchor::kRight).fillWidth());
     canvas(root, Layer::Screen, {
         stack().fill().background({.top = kNight.withAlpha(0.72f), .bottom = kNight.withAlpha(0.3f)}),
-        sheet.fill().gap(kGap).padding(kMargin, kHeaderHeight + 8, kMargin, kMargin - 4),
+        sheet.fill().gap(kGap).padding(kMargin, parts.belowHeader ? kHeaderHeight + 8 : kMargin, kMargin, kMargin - 4),
     }).modal = true;
     return *root.children().back();
 }

@@ -38,6 +38,8 @@ struct Page {
     Node body;
     /// Buttons along the bottom, gathered at the right; the main one goes last.
     std::vector<Node> actions;
+    /// False in a scene that has no header bar.
+    bool belowHeader = true;
 };
 /// A full menu screen below the header bar, with the scene showing through. Returns the part that is not the shade.
 Object& page(Object& root, Page parts);

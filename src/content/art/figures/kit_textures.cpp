@@ -169,6 +169,7 @@ void defineKits() {
     }
     defineKit(sprites::kOwnKeeperKit, kOwnKeeperKit);
     defineKit(sprites::kOpponentKeeperKit, kOpponentKeeperKit);
+    defineKit(sprites::kUndyedKit, {engine::kWhite, rgb(0x30343f), rgb(0x30343f), engine::kWhite});
     defineKit(sprites::kRefereeKit, kRefereeKit);
     defineKit(sprites::kDancerKit, kDancerKit);
 }

@@ -1,5 +1,6 @@
 #include "content/screens/world_map/map_pieces.h"
 
+#include "career/world_map/world_map_progress.h"
 #include "content/art/world_map.h"
 
 namespace content {
@@ -25,6 +26,22 @@ Node land(std::string_view continent) {
 
 Node mapSheet(std::vector<Node> children) {
     return stack(std::move(children)).size(art::kSize.x, art::kSize.y);
+}
+
+std::vector<Node> allLands() {
+    std::vector<Node> lands;
+    for (const std::string_view continent : world_map::kContinents) lands.push_back(land(continent));
+    return lands;
+}
+
+Node cardRows(int cardsInRow, const std::vector<Node>& cards) {
+    constexpr float kCardGap = 22;
+    std::vector<Node> rows;
+    for (int index = 0; index < std::ssize(cards); ++index) {
+        if (index % cardsInRow == 0) rows.push_back(row().gap(kCardGap));
+        rows.back().child(cards[index]);
+    }
+    return column(rows).gap(kCardGap);
 }
 
 Node placedOnMap(Node node, float longitude, float latitude) {

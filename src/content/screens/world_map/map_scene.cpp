@@ -1,7 +1,6 @@
 #include "career/map_scene/country_selection.h"
 #include "career/map_scene/level_selection_manager.h"
 #include "career/map_scene/map_selection_menu.h"
-#include "career/world_map/world_map_progress.h"
 #include "content/scenes/menu_backdrop.h"
 #include "content/screens/world_map/map_pieces.h"
 #include "engine/scene/scene.h"
@@ -37,12 +36,6 @@ Node mapButton(MapSelectionMenu& menu, int number) {
         .onTap(menu, HANDLER(MapSelectionMenu, mapButtonClicked));
 }
 
-std::vector<Node> allLands() {
-    std::vector<Node> lands;
-    for (const std::string_view continent : world_map::kContinents) lands.push_back(land(continent));
-    return lands;
-}
-
 void buildMapSelection(Object& root) {
     auto& menu = root.add<MapSelectionMenu>();
     Node sheet = mapSheet(allLands());
@@ -68,7 +61,7 @@ void buildCountrySelection(Object& root) {
     page(root, {
         .back = backButton().onTap(menu, HANDLER(CountrySelectionMenuListener, backButtonClicked)),
         .title = title("Choose your opponent"),
-        .body = sea({mapSheet(allLands()).tint(engine::kWhite.withAlpha(0.3f)), tiles(kCountriesInRow, 20, buttons)}),
+        .body = sea({mapSheet(allLands()).tint(engine::kWhite.withAlpha(0.3f)), cardRows(kCountriesInRow, buttons)}),
         .belowHeader = false,
     });
 }

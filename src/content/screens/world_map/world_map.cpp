@@ -49,7 +49,7 @@ Node continentView(WorldMapScreen& map, const std::string& className) {
 }
 
 Node teamCard(WorldMapScreen& map, const std::string& className, int number) {
-    BoxStyle veil{.top = kNight.withAlpha(0.66f), .radius = kGreenFace.radius};
+    const BoxStyle veil{.top = kNight.withAlpha(0.66f), .radius = kGreenFace.radius};
     return column({
         flag(130).as(map.teamFlags),
         literal("").fontSize(25).as(map.teamNames),
@@ -61,19 +61,16 @@ Node teamCard(WorldMapScreen& map, const std::string& className, int number) {
 }
 
 Node teamView(WorldMapScreen& map, const std::string& className, Node videoMarker) {
-    std::vector<Node> cards, lands;
+    std::vector<Node> cards;
     for (int number = 1; number <= kMostTeams; ++number) cards.push_back(teamCard(map, className, number));
-    for (const std::string_view continent : kContinents) lands.push_back(land(continent));
-    const auto half = cards.begin() + kMostTeams / 2;
     return stack({
-        mapSheet(lands).tint(engine::kWhite.withAlpha(0.22f)),
+        mapSheet(allLands()).tint(engine::kWhite.withAlpha(0.22f)),
         column({
             row({
                 title().colour(kGold).as(map.continentName),
                 paragraph().alignText(0).fillHeight().as(map.instructionLabel),
             }).gap(28).size(1142, 84).padding(28, 6).background(kPlate),
-            row({cards.begin(), half}).gap(22),
-            row({half, cards.end()}).gap(22),
+            cardRows(kMostTeams / 2, cards),
             bobbingPointer().anchored(anchor::kTopRight, {22, -34}).as(map.teamPointer),
             videoMarker.anchored(anchor::kTopRight, {12, -14}).as(map.watchVideoButtonSprite),
         }).gap(30),
