@@ -30,6 +30,10 @@ void MenuManager::returnHome() {
     returnTo(MenuState::MAIN_MENU);
 }
 
+void MenuManager::onCreate() {
+    ControllerScript::guestTeamName.clear();
+}
+
 void MenuManager::onStart() {
     GameConstants::loadMySelectedTeam();
     if (engine::findByTag(tags::kAdverts)) GameConstants::isfirstTime = false;

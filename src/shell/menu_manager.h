@@ -41,6 +41,7 @@ public:
     static void returnHome();
 
 private:
+    void onCreate() override;
     void onStart() override;
     void openFirstScreen(bool homeWasAskedFor);
     void openFallback();

@@ -1,22 +1,28 @@
 #include "career/friendly/friendly_match.h"
 
-#include "engine/scene/scene.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/scene_names.h"
 
+namespace {
+
+constexpr float kPressSeconds = 0.1f;
+
+}  // namespace
+
+bool FriendlyMatch::isUnderWay() {
+    return !ControllerScript::guestTeamName.empty();
+}
+
 void FriendlyMatch::OnClick() {
     kKindOfCompetition.set(kFriendly);
-    run(openTeamPicker());
+    run(LoadScene(scenes::kSelectTeams, kPressSeconds));
 }
 
-engine::Routine FriendlyMatch::openTeamPicker() {
-    co_await engine::seconds(0.1f);
-    engine::loadScene(scenes::kSelectTeams);
-}
-
-void FriendlyMatch::fieldChosenSides() {
-    ControllerScript::guestTeamName = kLocal.get();
-    ControllerScript::team2Name = kVisit.get();
+void PlayMatchHUD::OnClick() {
+    FriendlyMatch::kKindOfCompetition.set(FriendlyMatch::kFriendly);
+    ControllerScript::guestTeamName = FriendlyMatch::kLocal.get();
+    ControllerScript::team2Name = FriendlyMatch::kVisit.get();
     GameConstants::loadMySelectedTeam();
+    run(LoadScene(scenes::kMatch, kPressSeconds));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
+#include "presentation/scene_button.h"
 #include "state/stored_values.h"
 
 /// The button that leads to the choice of sides for a friendly match.
-class FriendlyMatch : public engine::Behaviour {
+class FriendlyMatch : public SceneButton {
 public:
     static constexpr StoredText kKindOfCompetition{"KindCompetition"};
     static constexpr std::string_view kFriendly = "Friendly";
@@ -12,11 +12,14 @@ public:
     static constexpr StoredText kLocal{"Local"};
     static constexpr StoredText kVisit{"Visit"};
 
+    /// From the choice of sides until the menu scene is up again.
+    static bool isUnderWay();
+
     void OnClick();
+};
 
-    /// Makes the stored sides those of the matches to come, until the menu scene is up again.
-    static void fieldChosenSides();
-
-private:
-    engine::Routine openTeamPicker();
+/// Starts the friendly between the stored sides.
+class PlayMatchHUD : public SceneButton {
+public:
+    void OnClick();
 };

@@ -1,3 +1,4 @@
+#include "career/friendly/friendly_match.h"
 #include "career/daily_challenge_script.h"
 #include "content/art/logo.h"
 #include "content/art/menu_art.h"
@@ -73,7 +74,8 @@ Node tiles(MainMenuListener& menu) {
         }).gap(kGap).fillWidth().fillHeight(1.1f),
         row({
             dailyTile(menu),
-            modeTile("Friendly", kFriendlyArt, kTealFace, 25),
+            modeTile("Friendly", kFriendlyArt, kTealFace, 25)
+                .onTap(menu.object().add<FriendlyMatch>(), HANDLER(FriendlyMatch, OnClick)),
             modeTile("Tour", kTourArt, kBlueFace, 25).onTap(menu, HANDLER(MainMenuListener, loadMapScene)),
             modeTile("Training", kTrainingArt, kGreenFace, 25)
                 .onTap(menu, HANDLER(MainMenuListener, tutorialButtonClicked)),

@@ -7,7 +7,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/model_view.h"
 #include "engine/ui/particle_view.h"
-#include "presentation/extras/legacy_buttons.h"
 #include "shell/menu_manager.h"
 #include "state/scene_names.h"
 #include "state/sprite_paths.h"
@@ -67,11 +66,7 @@ void buildTeamPicker() {
         .back = backButton().onTap(HANDLER(MenuManager, returnHome)),
         .title = title("Friendly"),
         .body = row({sidePanel(local, "Your side", 1), headline("VS").colour(kGold), sidePanel(visit, "Visitors", 4)}).gap(kGap),
-        .actions = {
-            mainButton("Play", "play")
-                .onTap(root.add<PlayMatchHUD>(), HANDLER(PlayMatchHUD, clicked))
-                .onTap(HANDLER(FriendlyMatch, fieldChosenSides)),
-        },
+        .actions = {mainButton("Play", "play").onTap(root.add<PlayMatchHUD>(), HANDLER(PlayMatchHUD, OnClick))},
         .belowHeader = false,
     });
 }

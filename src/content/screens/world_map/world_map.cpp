@@ -17,7 +17,7 @@ using world_map::kContinents;
 constexpr int kMostTeams = 12;
 /// Longitude and latitude of each continent's name, in map order.
 constexpr engine::Vec2 kNamePlaces[] = {{-98, 42}, {20, 6}, {134, -25}, {98, 46}, {24, 53}};
-constexpr TweenOptions kBobbing{.seconds = 0.5f, .ease = engine::Ease::InOutSine, .loop = engine::Loop::PingPong};
+const TweenOptions kBobbing{.seconds = 0.5f, .ease = engine::Ease::InOutSine, .loop = engine::Loop::PingPong};
 
 Node bobbingPointer() {
     return stack({
