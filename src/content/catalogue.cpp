@@ -23,6 +23,7 @@ void defineManagerPortrait();
 // Stadium
 void defineGrounds();
 void defineEffects();
+void defineTitleIntro();
 void defineEntranceScene();
 void defineStadiumTour();
 
@@ -97,6 +98,7 @@ void defineCatalogue() {
     // Stadium
     defineGrounds();
     defineEffects();
+    defineTitleIntro();
     defineEntranceScene();
     defineStadiumTour();
 
