@@ -126,15 +126,20 @@ public:
     void SetState(InGameState next) { state = next; }
     /// The result stands, or the user has quit: nothing puts the match back into play.
     bool hasEnded() const { return hasEnded_; }
+    /// Between the whistle for a ball over a line and the setting up of what follows.
+    bool isBallDead() const { return state == InGameState::CORNER || state == InGameState::THROW_IN; }
     /// An own kick-off, corner or throw-in waits for a button.
     bool isWaitingForUser() const;
 
+    void setAllPlayers(Player::Player_State next);
     /// Records where each player belongs, without moving anyone.
     void SetInitialPositions();
     /// Lines both teams up and picks the kick-off pairs.
     void SetKickOffPositions();
     engine::Handle<engine::Object> SearchPlayerNearBall(const Team& list) const;
 
+    /// Stops play for a ball over a line; the set piece follows after a moment.
+    void stopPlayFor(InGameState setPiece);
     /// Goes straight to the kick-off; does nothing unless a goal is being celebrated.
     void skipCelebration();
     /// Starts the second half; does nothing except at half time.
@@ -162,8 +167,8 @@ private:
     void keepBooks();
     void handleState();
     void watchTheClock();
-    void setAllPlayers(Player::Player_State next);
     void setPassCaption(std::string_view caption);
+    void showGameplayHud();
 
     // core_game_setup.cpp
     void fieldTeams();
@@ -174,7 +179,7 @@ private:
     void prepareKickOff();
     void enablePlayer_BallAfterGoal();
     void offerRating();
-    void placeKickOffPair(Player& taker, Player& receiver);
+    void placeKickOffPair(Player& kicker, Player& receiver);
     void kickOff();
     void decideCorner();
     void aimCorner();
@@ -189,13 +194,13 @@ private:
     bool placeTaker(engine::Vec3 spot, Player::Player_State role);
     void holdTaker(Player::Player_State role);
     bool isOpponentsSetPiece() const;
-    bool isSetPieceAutomatic() const;
     void resumePlay();
     Player& taker() const;
 
     // core_game_breaks.cpp
     void startCelebration();
     void celebrate();
+    void stopForBreak();
     void walkAll(Player::Player_State walk);
     void blowForHalfTime();
     void PlayHalfTimeAnimation();

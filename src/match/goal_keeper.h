@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/bone.h"
+#include "engine/audio/audio_clip.h"
 #include "match/athlete.h"
 
 /// A goalkeeper: guards the goal, comes out for the ball, holds it and throws it to a team-mate.
@@ -34,7 +36,7 @@ public:
 
     /// The centre spot.
     engine::Handle<engine::Object> centro_campo;
-    engine::Handle<engine::Object> hand_bone;
+    engine::AudioClipRef hitGround, kick;
 
     GoalKeeper_State state = GoalKeeper_State::RESTING;
     /// The keeper's home, in front of the goal.
@@ -52,6 +54,8 @@ public:
     void hold();
     /// Drops whatever the keeper was doing and puts it back on its spot.
     void returnToGoal();
+    /// Gives up a catch or a throw, for when play has stopped.
+    void letGo();
 
     void playAnimation(std::string_view name);
     void stopAnimation(std::string_view name);
@@ -69,6 +73,9 @@ private:
     void onContactStay(const engine::Contact& contact) override;
 
     bool isOwnKeeper() const;
+    /// Neither holding the ball nor diving.
+    bool hasHandsFree() const;
+    void playSound(const engine::AudioClipRef& sound);
     float blend() const;
 
     // goal_keeper.cpp
@@ -84,7 +91,8 @@ private:
 
     // goal_keeper_hands.cpp
     void stopBall(const engine::Contact& contact);
-    void catchBall();
+    void catchBall(float height);
+    void grip();
     void keepBall();
     void waitToPass();
     void throwBall();
@@ -93,7 +101,7 @@ private:
         const std::vector<engine::Handle<engine::Object>>& arrayPlayers) const;
 
     std::vector<engine::Handle<engine::Object>> players, oponents;
-    engine::Handle<engine::Object> headTransform;
+    engine::Bone hand_bone, headTransform;
 
     float stoleSpeed = 0;
     /// The ball touched the keeper during this dive.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/animation/bone.h"
+#include "engine/audio/audio_clip.h"
 #include "match/athlete.h"
 
 class GoalKeeper;
@@ -44,6 +46,7 @@ public:
     /// The goal that this player attacks; it faces into the pitch.
     engine::Handle<engine::Object> goalPosition;
     engine::Handle<engine::Object> groundEntryGatePosition;
+    engine::AudioClipRef passSound, kickSound;
 
     Player_State state = Player_State::PREPARE_TO_KICK_OFF;
     Player_State prevState = Player_State::PREPARE_TO_KICK_OFF;
@@ -69,6 +72,7 @@ public:
     /// Changes the state and records the previous one.
     void SetState(Player_State next) { prevState = std::exchange(state, next); }
     void makeUnselectable(float seconds);
+    bool isOpponent() const;
 
     void playAnimation(std::string_view animName, float blendValue);
     void stopAnimation(std::string_view boolState);
@@ -95,8 +99,6 @@ private:
     void onContactEnter(const engine::Contact& contact) override;
     void onContactStay(const engine::Contact& contact) override;
 
-    bool isOpponent() const;
-
     // player.cpp
     void takeSpeedsFromSkills();
     void handleState();
@@ -113,7 +115,7 @@ private:
     void steer();
     void playerPower();
     void obeyButtons();
-    void startPass(float unselectableSeconds);
+    void startPass();
     void startShot();
     void startTackle();
     void TurnControlPlayer(engine::Vec3 target);
@@ -143,8 +145,9 @@ private:
     void followUpPass();
     void activePlayerToMove();
     void carryBallForThrowIn();
-    void playPassSound();
-    void playKickSound();
+    void playPassSound() { playIfQuiet(passSound); }
+    void playKickSound() { playIfQuiet(kickSound); }
+    void playIfQuiet(const engine::AudioClipRef& sound);
     void stopAction();
     void trailOff();
     void disableThrowCheck();
@@ -152,7 +155,8 @@ private:
     /// The two teams, whichever side this player is on.
     std::vector<engine::Handle<engine::Object>> players, opponents;
     engine::Handle<GoalKeeper> goalKeeperOponent;
-    engine::Handle<engine::Object> rightHandBone;
+    engine::Handle<engine::Object> camera_;
+    engine::Bone rightHandBone;
 
     /// The last way moved under the stick or while coasting.
     engine::Vec3 actualVelocityPlayer;

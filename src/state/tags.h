@@ -18,7 +18,9 @@ inline constexpr std::string_view kOpponentEndLine = "Corner_opponent";
 inline constexpr std::string_view kOwnGoal = "Goal_Trigger_Own";
 inline constexpr std::string_view kOpponentGoal = "Goal_Trigger_Opponent";
 inline constexpr std::string_view kInitialPositions = "InitialPlayersPositions";
+inline constexpr std::string_view kInitialOpponentPositions = "InitialOpponentsPositions";
 inline constexpr std::string_view kKickOffPositions = "KickOffPlayersPositions";
+inline constexpr std::string_view kKickOffOpponentPositions = "KickOffOpponentsPositions";
 inline constexpr std::string_view kTrainingGoal = "goalCube";
 inline constexpr std::string_view kScenery = "Scenary";
 
