@@ -154,7 +154,8 @@ void Ball::dribble(Player& holder) {
     const bool rolls = holder.isOpponent() ? holder.currentAcceleration > 0.1f : isStickMoved() || isPowerRun;
     if (rolls) {
         const float degrees = holder.currentAcceleration * kDribbleDegreesPerStep;
-        object().setRotation(glm::normalize(engine::fromEuler(holder.object().right() * degrees) * object().rotation()));
+        object().setRotation(
+            glm::normalize(engine::fromEuler(holder.object().right() * degrees) * object().rotation()));
     } else {
         BallRigidbody->angularVelocity = {};
     }
@@ -173,7 +174,8 @@ void Ball::onLateFrame() {
 }
 
 void Ball::onContactEnter(const engine::Contact& contact) {
-    if (owner && contact.other.object().tag == tags::kScenery) object().moveBy(contact.normal * collider->radius * 1.5f);
+    if (owner && contact.other.object().tag == tags::kScenery)
+        object().moveBy(contact.normal * collider->radius * 1.5f);
 
     const float speed = glm::length(contact.relativeVelocity);
     if (speed <= 1 || !ControllerScript::isSoundOn()) return;

@@ -55,7 +55,8 @@ void exchangePlaces(engine::Object& first, engine::Object& second) {
 }  // namespace
 
 void CoreGame::startCelebration() {
-    for (const auto& member : scoredbylocal ? players : opponents) member->get<Player>()->SetState(PlayerState::CELEBRATION);
+    for (const auto& member : scoredbylocal ? players : opponents)
+        member->get<Player>()->SetState(PlayerState::CELEBRATION);
     for (const auto& member : scoredbylocal ? opponents : players) member->get<Player>()->SetState(PlayerState::SAD);
     state = GOAL;
 }

@@ -8,7 +8,7 @@
 #include "match/core_game.h"
 #include "match/goal_keeper.h"
 #include "presentation/hud/hud_button_listener.h"
-#include "services/popups/popup_view.h"
+#include "services/adverts.h"
 #include "shell/sound_effect_manager.h"
 #include "state/controller_script.h"
 #include "state/game_stats_script.h"
@@ -87,8 +87,7 @@ void CoreGame::enablePlayer_BallAfterGoal() {
 void CoreGame::offerRating() {
     if (!shouldNativeRate || GameStatsScript::ownTeamGoals != 1 || ControllerScript::hasUserRatedApp()) return;
     shouldNativeRate = false;
-    if (PopupView::pop) PopupView::pop->OnRatePopUp();
-    ControllerScript::userHasRatedApp();
+    adverts::offerRating();
 }
 
 void CoreGame::placeKickOffPair(Player& kicker, Player& receiver) {
@@ -109,7 +108,8 @@ void CoreGame::kickOff() {
             if (player.state != PlayerState::PASSING) player.SetState(PlayerState::MOVE_AUTOMATIC);
         }
     }
-    for (const auto& keeper : {goalKeeperOwn, goalKeeperOpponent}) keeper->get<GoalKeeper>()->state = KeeperState::RESTING;
+    for (const auto& keeper : {goalKeeperOwn, goalKeeperOpponent})
+        keeper->get<GoalKeeper>()->state = KeeperState::RESTING;
     sphere->BallRigidbody->drag = kBallDrag;
     scoredbylocal = scoredbyvisiting = false;
     state = PLAYING;
@@ -289,9 +289,9 @@ void CoreGame::aimThrowIn() {
         if (!isDue(timeToSaqueopponent, kThrowInDelay)) return;
     } else {
         setPassCaption("THROW");
-        target_throw_in.z = std::clamp(target_throw_in.z + object().right().z * sphere->fHorizontal * kAimPerStep,
-                                       target_throw_in_z_value - kThrowInAimRange,
-                                       target_throw_in_z_value + kThrowInAimRange);
+        target_throw_in.z =
+            std::clamp(target_throw_in.z + object().right().z * sphere->fHorizontal * kAimPerStep,
+                       target_throw_in_z_value - kThrowInAimRange, target_throw_in_z_value + kThrowInAimRange);
         if (!sphere->bPassButton) return;
     }
     const float kickInstead = isOpponentsSetPiece() ? kPassClip : kShotClip;

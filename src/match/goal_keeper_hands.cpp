@@ -121,5 +121,6 @@ engine::Vec3 GoalKeeper::SetPlayerToPassWithHand() {
 
 engine::Handle<engine::Object> GoalKeeper::SearchPlayerNearBall(
     const std::vector<engine::Handle<engine::Object>>& arrayPlayers) const {
-    return Ball->nearestOf(arrayPlayers, [&](const Player& player) { return object().toLocal(player.position()).z > 2; });
+    return Ball->nearestOf(arrayPlayers,
+                           [&](const Player& player) { return object().toLocal(player.position()).z > 2; });
 }

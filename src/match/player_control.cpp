@@ -53,7 +53,8 @@ void Player::steer() {
         TurnControlPlayer(position() + engine::level(wish));
     }
     SelectWalkOrPlay(currentAcceleration);
-    playerAttackSpeed = playerRunningSpeed * (hasBall() && ControllerScript::sprintEnabled ? kSprintFactor : kRunFactor);
+    playerAttackSpeed =
+        playerRunningSpeed * (hasBall() && ControllerScript::sprintEnabled ? kSprintFactor : kRunFactor);
     actualVelocityPlayer = advance(playerAttackSpeed * currentAcceleration);
 }
 

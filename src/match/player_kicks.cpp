@@ -29,7 +29,8 @@ constexpr float kPassFollowUpSeconds = 1.5f;
 constexpr float kOwnThrowShare = 0.4f;
 
 void showKickButtons() {
-    if (HudButtonListener::share) HudButtonListener::share->showKickAndSprint(true);
+    // In training it is the lesson that reveals the buttons.
+    if (CoreGame::inGame && HudButtonListener::share) HudButtonListener::share->showKickAndSprint(true);
 }
 
 }  // namespace

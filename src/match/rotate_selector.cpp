@@ -9,5 +9,5 @@ void RotateSelector::onFrame() {
     if (!ball.isStickMoved()) return;
     const engine::Object& camera = CoreGame::inGame->object();
     const engine::Vec3 direction = engine::level(camera.right() * ball.fHorizontal + camera.forward() * ball.fVertical);
-    object().setRotation(engine::lookRotation(direction) * restingTurn());
+    object().setRotation(engine::lookRotation(direction) * engine::fromEuler({90, 180, 0}));
 }

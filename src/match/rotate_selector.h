@@ -5,10 +5,5 @@
 /// Points the ring under the controlled player where the stick points. The ring's model lies in its object's xy
 /// plane, with the arrow towards -y.
 class RotateSelector : public engine::Behaviour {
-public:
-    /// The ring's turn when it points along +z.
-    static engine::Quat restingTurn() { return engine::fromEuler({90, 180, 0}); }
-
-private:
     void onFrame() override;
 };

@@ -20,6 +20,8 @@ engine::Routine DeathPlayerScript::fall() {
     engine::Rigidbody& body = *object().get<engine::Rigidbody>();
     body.freezePosition = {true, false, true};
     body.freezeRotation = true;
+    body.useGravity = true;
+    body.drag = 0;
     body.halt();
     body.addImpulse(engine::kUp * kBlastImpulse);
 

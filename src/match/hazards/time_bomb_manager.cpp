@@ -6,7 +6,8 @@
 void TimeBombManager::onCreate() {
     constexpr float kExposed = GameStatsScript::bombExposeTime;
     spring->localScale = {1, 0.21f, 1};
-    engine::scaleTo(*spring, {1, 1.2f, 1}, {.delay = kExposed - 1, .ease = engine::Ease::InOutBounce, .unscaled = true});
+    engine::scaleTo(*spring, {1, 1.2f, 1},
+                    {.delay = kExposed - 1, .ease = engine::Ease::InOutBounce, .unscaled = true});
     callAfter(kExposed, &TimeBombManager::bounceBack);
 }
 

@@ -9,7 +9,8 @@ using enum GoalKeeper::GoalKeeper_State;
 void Area::onTriggerExit(engine::Collider& other) {
     const GoalKeeper& keeper = *goalkeeper;
     const bool isOffHisLine = glm::distance(keeper.position(), keeper.initial_Position) > 1;
-    const bool hasBallLeft = other.object().tag == tags::kBall && keeper.coreGame->state == CoreGame::InGameState::PLAYING;
+    const bool hasBallLeft =
+        other.object().tag == tags::kBall && keeper.coreGame->state == CoreGame::InGameState::PLAYING;
     if (&other.object() != &keeper.object() && !(hasBallLeft && isOffHisLine)) return;
 
     if (keeper.state == PASS_HAND) return callAfter(1, &Area::gotoOrigin);

@@ -43,6 +43,10 @@ public:
 
     /// Grows an English text over `animationDuration` seconds, holds it for one and takes it away.
     void showNotificationLabelForText(std::string_view text, float animationDuration);
+    void showKickAndSprint(bool shown) {
+        Kick->setActive(shown);
+        Sprint->setActive(shown);
+    }
     /// Refreshes the line that tells how the challenge stands.
     void statusUpdate();
 
