@@ -225,8 +225,8 @@ private:
 
     // Seconds left of the celebration (which runs slow), and before an automatic throw-in, an automatic corner and
     // any corner's run-up.
-    static constexpr float kCelebration = 4, kThrowInDelay = 0.1f, kCornerDelay = 2.1f, kRunUpDelay = 0.1f;
-    float timeToKickOff = kCelebration;
+    static constexpr float kCelebrationTime = 4, kThrowInDelay = 0.1f, kCornerDelay = 2.1f, kRunUpDelay = 0.1f;
+    float timeToKickOff = kCelebrationTime;
     float timeToSaqueopponent = kThrowInDelay;
     float timeToSaqueopponentCorner = kCornerDelay;
     float timeToCornerKick = kRunUpDelay;

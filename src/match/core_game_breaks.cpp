@@ -67,7 +67,7 @@ void CoreGame::celebrate() {
     }
     timeToKickOff -= kCelebrationPace * engine::deltaTime();
     if (timeToKickOff >= 0) return;
-    timeToKickOff = kCelebration;
+    timeToKickOff = kCelebrationTime;
     SetInitialPositions();
     skipCelebration();
 }
