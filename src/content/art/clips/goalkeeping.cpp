@@ -6,6 +6,7 @@ namespace {
 
 constexpr float kDiveSeconds = 1.3f;
 constexpr float kDiveLanding = 0.42f;
+constexpr float kThrowRelease = 0.65f;
 
 constexpr Pair<Foot> kWide = both(Foot{.pitch = 6, .out = 0.27f, .splay = 16});
 constexpr Stance kSet{.shift = {0, -0.17f, -0.07f}, .hips = {24, 0, 0}, .chest = {6, 0, 0}, .head = {-26, 0, 0},
@@ -93,8 +94,9 @@ Motion throwOut() {
                  .arms = {{70, 25, -10, 30}, {35, 70, 45, 85}}, .feet = {{0.16f, 0.18f}, kStriding.right}}},
         {0.48f, {.shift = {0, -0.1f, 0}, .hips = {-6, 34, 0}, .chest = {-14, 30, -8}, .head = {6, -56, 0},
                  .arms = {{85, 50, 0, 10}, {185, 62, 10, 62, -50}}, .feet = kStriding}},
-        {0.65f, {.shift = {0, -0.06f, 0.2f}, .hips = {8, -8, 0}, .chest = {8, -14, 10}, .head = {-16, 18, 0},
-                 .arms = {{5, 28, -10, 75}, {148, 14, 0, 14, -80}}, .feet = kDragging}},
+        {kThrowRelease,
+         {.shift = {0, -0.06f, 0.2f}, .hips = {8, -8, 0}, .chest = {8, -14, 10}, .head = {-16, 18, 0},
+          .arms = {{5, 28, -10, 75}, {148, 14, 0, 14, -80}}, .feet = kDragging}},
         {0.8f, {.shift = {0, -0.12f, 0.26f}, .hips = {18, -18, 0}, .chest = {22, -24, 4}, .head = {-30, 34, 0},
                 .arms = {{-32, 22, -10, 55}, {62, -8, -20, 14, -50}}, .feet = kDragging}},
         {1, {.shift = {0, -0.04f, 0.14f}, .hips = {6, 0, 0}, .feet = {{0.42f}, {-0.1f}}}},
@@ -116,7 +118,7 @@ void defineGoalkeepingClips() {
     defineClip(clips::kCatchHigh, {.seconds = 0.8f}, catchHigh());
     defineDives(clips::kDiveLeftLow, clips::kDiveRightLow, false);
     defineDives(clips::kDiveLeftHigh, clips::kDiveRightHigh, true);
-    defineClip(clips::kKeeperThrow, {.seconds = 1.2f}, throwOut());
+    defineClip(clips::kKeeperThrow, {.seconds = 1.2f, .events = {{clip_events::kThrow, kThrowRelease}}}, throwOut());
 }
 
 }  // namespace content

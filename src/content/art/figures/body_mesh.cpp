@@ -75,6 +75,12 @@ Colour shadeUnderHem(Vec3, float, float v) {
     return kWhite.shaded(engine::lerp(0.72f, 1, v * 2.6f));
 }
 
+/// Lights the seat and the tops of both legs as one oval.
+Vec3 roundTheHips(Vec3 point, Vec3 normal) {
+    const Vec3 oval = engine::normalised({point.x * 0.4f, 0, point.z});
+    return glm::normalize(glm::mix(normal, oval, 0.95f * glm::smoothstep(0.72f, 0.83f, point.y)));
+}
+
 class BodyBuilder {
 public:
     BodyBuilder(Build build, Role role, Detail detail, int number)
@@ -203,7 +209,7 @@ private:
 
     void addSeat() {
         const engine::Rect shorts = kitPatch(kit_layout::kShorts);
-        add(kKitPart, {.pointAt = loft(kSeat, 0.06f), .joints = {{kHips}}, .patch = {shorts.centre(), {}}});
+        add(kKitPart, {.pointAt = loft(kSeat, 0.06f), .joints = {{kHips}}, .patch = {shorts.centre(), {}}, .smoothing = roundTheHips});
     }
 
     void addSkirt() {
@@ -285,7 +291,7 @@ private:
             addLimbPiece(kKitPart, leg, shorts, isWoman() ? 0.97f : 1,
                          {.joints = {{kHips, 0.99f}, {leg.root, 0.85f}},
                           .patch = kitPatch(kit_layout::kShorts),
-                          .patchHeights = {shorts.front().y, shorts.back().y}});
+                          .patchHeights = {shorts.front().y, shorts.back().y}, .smoothing = roundTheHips});
         }
         std::vector<Ring> thigh = kThigh;
         if (role_ == Role::Dancer) thigh.front().y = 0.9f;

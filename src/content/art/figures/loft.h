@@ -37,6 +37,8 @@ struct Surface {
     engine::Colour colour;
     /// Multiplies `colour`.
     std::function<engine::Colour(engine::Vec3 point, float u, float v)> tint;
+    /// Changes a normal, to hide the crease where two surfaces of one garment meet.
+    std::function<engine::Vec3(engine::Vec3 point, engine::Vec3 normal)> smoothing;
     /// -1 mirrors it from the figure's right to its left.
     float side = 1;
 };
