@@ -30,7 +30,6 @@ Object& addKitShow(Object& parent, engine::Vec3 position) {
     dressFigure(back, star);
     prepareForFading(front, leader);
     prepareForFading(back, leader);
-    back.get<MeshRenderer>()->castsShadow = false;
     front.add<idlePlayerAnimations>();
     front.add<MenuPlayerFadeControl>().backGuy = back;
     return show;

@@ -209,7 +209,10 @@ private:
 
     void addSeat() {
         const engine::Rect shorts = kitPatch(kit_layout::kShorts);
-        add(kKitPart, {.pointAt = loft(kSeat, 0.06f), .joints = {{kHips}}, .patch = {shorts.centre(), {}}, .smoothing = roundTheHips});
+        add(kKitPart, {.pointAt = loft(kSeat, 0.06f),
+                       .joints = {{kHips}},
+                       .patch = {shorts.centre(), {}},
+                       .smoothing = roundTheHips});
     }
 
     void addSkirt() {
@@ -291,7 +294,8 @@ private:
             addLimbPiece(kKitPart, leg, shorts, isWoman() ? 0.97f : 1,
                          {.joints = {{kHips, 0.99f}, {leg.root, 0.85f}},
                           .patch = kitPatch(kit_layout::kShorts),
-                          .patchHeights = {shorts.front().y, shorts.back().y}, .smoothing = roundTheHips});
+                          .patchHeights = {shorts.front().y, shorts.back().y},
+                          .smoothing = roundTheHips});
         }
         std::vector<Ring> thigh = kThigh;
         if (role_ == Role::Dancer) thigh.front().y = 0.9f;

@@ -48,7 +48,7 @@ engine::Vertex vertexAt(const Surface& surface, float u, float v) {
     const float down =
         heights.x == heights.y ? v : std::clamp((heights.x - point.y) / (heights.x - heights.y), 0.0f, 1.0f);
     const Vec3 normal = normalAt(surface, u, v);
-engine::Vertex vertex{.position = point * mirror,
+    engine::Vertex vertex{.position = point * mirror,
                           .normal = (surface.smoothing ? surface.smoothing(point, normal) : normal) * mirror,
                           .uv = surface.patch.origin + surface.patch.size * engine::Vec2(u, down),
                           .colour = surface.tint ? surface.colour * surface.tint(point, u, v) : surface.colour};
