@@ -38,7 +38,7 @@ void goToVersusScreen(Game& game) {
     game.waitForButton("nextButtonClicked");
     for (int step = 0; step < kMostSteps && !playtest::findButton("startMatchButtonClicked"); ++step) {
         game.expectTextsFit();
-        for (const char* handler : {"AlertDialogManager.okButtonClicked", "nextButtonClicked", "SKIP"}) {
+        for (const char* handler : {"AlertDialogManager.okButtonClicked", "nextButtonClicked", "continueToMatch"}) {
             if (!playtest::findButton(handler)) continue;
             game.tap(handler);
             break;

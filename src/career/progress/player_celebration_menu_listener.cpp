@@ -7,9 +7,9 @@
 
 void PlayerCelebrationMenuListener::onStart() {
     switch (MenuManager::state) {
-        case MenuManager::MenuState::WORLDCUP_MENU: engine::open(templates::kWorldCupFinalDialog); break;
-        case MenuManager::MenuState::SUDDEN_DEATH_MENU: engine::open(templates::kKnockoutFinalDialog); break;
-        default: engine::open(templates::kLeagueFinalDialog);
+        case MenuManager::MenuState::WORLDCUP_MENU: dialog_ = engine::open(templates::kWorldCupFinalDialog); break;
+        case MenuManager::MenuState::SUDDEN_DEATH_MENU: dialog_ = engine::open(templates::kKnockoutFinalDialog); break;
+        default: dialog_ = engine::open(templates::kLeagueFinalDialog);
     }
 }
 

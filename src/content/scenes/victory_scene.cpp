@@ -12,10 +12,10 @@ void buildVictoryScene() {
 
     Object& root = engine::spawn("Celebration");
     auto& celebration = root.add<PlayerCelebrationMenuListener>();
-    Node heading = headline("Champions!").colour(theme::kGold).anchored(anchor::kTop, {0, theme::kMargin});
+    Node heading = headline("Champions!").colour(theme::kGold).anchored({0.7f, 0}, {0, theme::kMargin});
     Node leave =
         mainButton("Continue", "home").key(Key::Escape).anchored(anchor::kBottomRight, engine::Vec2{-theme::kMargin});
-    leave.onTap(celebration, HANDLER(PlayerCelebrationMenuListener, backButtonClicked));
+    leave.as(celebration.backButton).onTap(celebration, HANDLER(PlayerCelebrationMenuListener, backButtonClicked));
     canvas(root, Layer::Screen, {heading, leave});
 }
 

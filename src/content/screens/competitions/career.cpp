@@ -85,7 +85,7 @@ Node milestone(int stars, float share) {
 
 void buildTracker(Object& root) {
     auto& tracker = root.add<PlayerAchievementsMenu>();
-    tracker.progressIncreaseSound = sound(Sound::Count);
+    tracker.progressIncreaseSound = sound(Sound::Click);
     root.add<engine::AudioSource>(nullptr, 0.25f);
     page(root, {
         .back = backButton().onTap(tracker, HANDLER(PlayerAchievementsMenu, backButtonClicked)),

@@ -89,8 +89,9 @@ Node paidReplayButton(int price) {
 void setbackDialog(Object& root, CompetitionDialog& fields, Node confirm, Node close) {
     dialog(root, dialogPanel({
         stack({
-            picture(kWorldCupTrophy, 190, 190).colour(rgb(0x7f93c4)),
-            icon("close", 72).colour(kRed).anchored(anchor::kBottomRight, {8, 0}),
+            picture(kWorldCupTrophy, 190, 190),
+            stack({icon("lock", 44)}).size(76, 76).anchored(anchor::kBottomRight, {8, 0})
+                .background({.top = kRedFace.top, .bottom = kRedFace.bottom, .radius = 38, .border = engine::kWhite}),
         }),
         paragraph().fontSize(32).as(fields.descriptionLabel),
         confirm,
