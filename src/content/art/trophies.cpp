@@ -109,6 +109,11 @@ void paintRays(Painter& painter) {
     }
 }
 
+void paintOpenPlace(Painter& painter) {
+    painter.scoped([&] { paintIcon(painter.scale(Vec2{100 / 24.0f}), "shield", rgb(0x0a1a3c, 0.6f)); });
+    painter.text("?", {50, 48}, 52).fill(rgb(0x6aa6ff));
+}
+
 void paintFrame(Painter& painter) {
     painter.rect({5, 5}, {90, 90}, 7.5f);
     for (float width : {9.0f, 7.0f, 5.0f}) painter.stroke(kWhite.withAlpha(0.14f), width);
@@ -135,6 +140,7 @@ void defineTrophies() {
     defineOnGrid(kWorldCupTrophy, paintWorldCupTrophy);
     defineOnGrid(kKnockoutTrophy, paintKnockoutTrophy);
     defineOnGrid(kFramePicture, paintFrame);
+    defineOnGrid(kOpenPlacePicture, paintOpenPlace);
     defineOnGrid(kRaysPicture, paintRays);
     for (int stars = 0; stars <= 3; ++stars) {
         definePicture(sprites::rating(stars), 300, 124, [stars](Painter& painter) { paintRating(painter, stars); });

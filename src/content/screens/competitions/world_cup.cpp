@@ -66,7 +66,8 @@ void buildGroupStage(Object& root) {
 Node bracketSlot(TeamSlot& slot, Vec2 size, float flagWidth) {
     return stack({
         stack().fill().background(kChosenWell).hidden().as(slot.ownMark),
-        column({flag(flagWidth).as(slot.flag), literal("?").as(slot.name)}).padding(8, 0),
+        column({picture(kOpenPlacePicture, flagWidth, flagWidth * 0.75f).as(slot.flag), text().as(slot.name)})
+            .padding(8, 0),
     }).size(size.x, size.y).background(kBracketCard);
 }
 
