@@ -8,6 +8,8 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/resources.h"
+#include "presentation/entrance/entrance_scene_manager.h"
 #include "presentation/flag_script.h"
 #include "services/adverts.h"
 #include "shell/header_menu_listener.h"
@@ -80,6 +82,7 @@ void SelectEnemyPlayerScript::onCreate() {
 void SelectEnemyPlayerScript::onEnable() {
     MenuManager::state = MenuState::VERSUS_MENU;
     showOwnSide();
+    showKits();
     InstantiateEnemy();
     timeLabel->setNumber(ControllerScript::getGamePlayTimeFactor());
 }
@@ -106,6 +109,13 @@ void SelectEnemyPlayerScript::showOwnSide() {
     team1Flag->setSprite(sprites::flag(ControllerScript::team1Name));
     GameConstants::getPerformance();
     showStrength(*ownTeamSkills, *ownSkillsLabel, GameConstants::PLAYER_PERFORMANCE_VALUE);
+}
+
+void SelectEnemyPlayerScript::showKits() {
+    using Textures = engine::Resources<engine::Texture>;
+    const int own = GameConstants::getUniformNumber();
+    ownKit->texture = Textures::load(sprites::kit(own));
+    opponentKit->texture = Textures::load(sprites::kit(EntranceSceneManager::opponentShirtAgainst(own)));
 }
 
 std::string SelectEnemyPlayerScript::opponentName() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/material.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -20,6 +21,8 @@ public:
 
     engine::Handle<engine::Label> team1Name, team2Name, levelInstructions, currentRegion, playerPriceLabel, timeLabel;
     engine::Handle<engine::Image> team1Flag, team2Flag;
+    /// What the two figures wear.
+    engine::MaterialRef ownKit, opponentKit;
     /// The fillings of the strength bars.
     engine::Handle<engine::Image> ownTeamSkills, opponentTeamSkills;
     engine::Handle<engine::Label> ownSkillsLabel, opponentSkillsLabel;
@@ -54,6 +57,7 @@ private:
     void chooseOpponentOfMode();
     void stepToOpponentForSale(int index);
     void showOwnSide();
+    void showKits();
     void InstantiateEnemy();
     std::string opponentName() const;
     std::string purchaseKey() const { return "Opponent_" + std::to_string(playerNum); }

@@ -70,6 +70,8 @@ void defineVictoryScene();
 void defineAdvertObject();
 
 // Extras
+void defineLeftoverScreens();
+void definePanelFrame();
 void defineGallery();
 void defineCompetitionExtras();
 
@@ -140,6 +142,8 @@ void defineCatalogue() {
     defineAdvertObject();
 
     // Extras
+    defineLeftoverScreens();
+    definePanelFrame();
     defineGallery();
     defineCompetitionExtras();
 }

@@ -23,5 +23,10 @@ inline constexpr std::string_view kStadiumTour = "StadiumTour";
 inline constexpr std::string_view kLegacyControls = "LegacyControls";
 inline constexpr std::string_view kFollowCamera = "FollowCamera";
 inline constexpr std::string_view kChaseCamera = "ChaseCamera";
+inline constexpr std::string_view kPanelMenu = "PanelMenu";
+inline constexpr std::string_view kPanelPlay = "PanelPlay";
+inline constexpr std::string_view kPunchTutorial = "PunchTutorial";
+inline constexpr std::string_view kPlayMode = "PlayMode";
+inline constexpr std::string_view kColourPicker = "ColourPicker";
 
 }  // namespace scenes

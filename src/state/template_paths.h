@@ -15,6 +15,9 @@ inline constexpr std::string_view kStore = "Menus/StoreMenu";
 inline constexpr std::string_view kProfile = "Menus/PlayerProfileMenu";
 inline constexpr std::string_view kPostCustomization = "Menus/PostCustomizationMenu";
 inline constexpr std::string_view kTitleIntro = "Scenes/Promo";
+inline constexpr std::string_view kPunchTutorial = "Extras/PunchTutorial";
+inline constexpr std::string_view kPlayMode = "Extras/PlayMode";
+inline constexpr std::string_view kColourPicker = "Extras/ColourPicker";
 
 // Dialogs
 inline constexpr std::string_view kAlert = "SubMenus/AlertDialog";

@@ -28,6 +28,11 @@ int opponentIndex() {
 
 }  // namespace
 
+int EntranceSceneManager::opponentShirtAgainst(int ownKit) {
+    if (RandomOpponentShirt == 0 || !kits::contrast(ownKit, RandomOpponentShirt)) RandomOpponentShirt = kits::drawOpponent(ownKit);
+    return RandomOpponentShirt;
+}
+
 void EntranceSceneManager::onStart() {
     GameConstants::loadMySelectedTeam();
     ownFlag->texture = FlagScript::flagOf(ControllerScript::team1Name);

@@ -8,6 +8,8 @@ class EntranceSceneManager : public engine::Behaviour {
 public:
     /// The opponents' kit in the coming match; 0 until an entrance has drawn one.
     static inline int RandomOpponentShirt = 0;
+    /// That kit, drawn anew if there is none yet or it cannot be told from the own one.
+    static int opponentShirtAgainst(int ownKit);
 
     engine::MaterialRef ownFlag, opponentFlag, playerMat, opponentMat;
     engine::Handle<engine::Object> maleOpponents, femaleOpponents, skipMenu;

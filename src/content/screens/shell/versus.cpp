@@ -1,9 +1,11 @@
 #include "career/game_mode_manager.h"
 #include "career/select_enemy_player_script.h"
 #include "content/art/menu_art.h"
+#include "content/screens/figure_view.h"
 #include "content/screens/kit.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/tween_components.h"
+#include "state/sprite_paths.h"
 #include "state/template_paths.h"
 
 namespace content {
@@ -84,9 +86,14 @@ Node matchSpeed(SelectEnemyPlayerScript& versus) {
 
 void buildVersus(Object& root) {
     auto& versus = root.add<SelectEnemyPlayerScript>();
+    versus.ownKit = kitMaterial(sprites::kit(1));
+    versus.opponentKit = kitMaterial(sprites::kit(1));
     const engine::TweenOptions slam{.seconds = 0.5f, .ease = engine::Ease::OutBounce, .unscaled = true};
     const Node middle = stack({
-        picture(kVersusArt, 190, 190).with<engine::TweenScale>(Vec3{2}, Vec3{1}, slam),
+        figureView({.kit = versus.ownKit, .clip = "", .turnDegrees = -25}).size(258, 430).anchored(anchor::kCentre, {-115, 0}),
+        figureView({.kit = versus.opponentKit, .looks = 3, .clip = "", .turnDegrees = 25})
+            .size(258, 430).anchored(anchor::kCentre, {115, 0}),
+        picture(kVersusArt, 140, 140).with<engine::TweenScale>(Vec3{2}, Vec3{1}, slam),
     }).fillHeight().fillWidth(1.15f);
     page(root, {
         .back = backButton().onTap(versus, HANDLER(SelectEnemyPlayerScript, backButtonClicked)),
