@@ -65,7 +65,10 @@ TEST_F(Versus, EverySquadScreenLeadsBackToTheSameOpponent) {
         reachMainMenu(game);
         game.press("quickButtonClicked");
         game.press("ChangeTeamDown");
-        for (const auto& [handler, name] : {std::pair{"openPlayerSubstitutionMenu", ""}, {"openLineUp", ""}, {"openSquadScreen", "Names"}, {"openSquadScreen", "Formation"}}) {
+        for (const auto& [handler, name] : {std::pair{"openPlayerSubstitutionMenu", ""},
+                                            {"openLineUp", ""},
+                                            {"openSquadScreen", "Names"},
+                                            {"openSquadScreen", "Formation"}}) {
             game.press(handler, name);
             game.wait(1);
             EXPECT_FALSE(findButton("startMatchButtonClicked"));
@@ -80,9 +83,12 @@ TEST_F(Versus, EverySquadScreenLeadsBackToTheSameOpponent) {
 
 TEST_F(Versus, BackLeadsToTheModesOwnScreen) {
     static constexpr std::pair<GameMode, std::string_view> kCases[] = {
-        {GameMode::QUICK_MATCH, templates::kMainMenu},     {GameMode::WORLDMAP, templates::kWorldMap},
-        {GameMode::LEAGUE, templates::kLeagueTable},       {GameMode::WORLDCUP, templates::kWorldCupGroups},
-        {GameMode::QUARTERFINAL, templates::kWorldCupKnockouts}, {GameMode::SUDDEN_DEATH, templates::kKnockoutBracket},
+        {GameMode::QUICK_MATCH, templates::kMainMenu},
+        {GameMode::WORLDMAP, templates::kWorldMap},
+        {GameMode::LEAGUE, templates::kLeagueTable},
+        {GameMode::WORLDCUP, templates::kWorldCupGroups},
+        {GameMode::QUARTERFINAL, templates::kWorldCupKnockouts},
+        {GameMode::SUDDEN_DEATH, templates::kKnockoutBracket},
     };
     launch([](Game& game) {
         reachMainMenu(game);
@@ -104,7 +110,9 @@ using SingleMatchEnd = Journey;
 void endMatch(Game& game, GameMode mode, int opponent, int ownGoals, int opponentGoals) {
     GameStatsScript::ownTempTeamGoals = ownGoals;
     GameStatsScript::otherTempTeamGoals = opponentGoals;
-    GameConstants::winner = ownGoals > opponentGoals ? Winner::PLAYER : ownGoals < opponentGoals ? Winner::AI : Winner::DRAW;
+    GameConstants::winner = ownGoals > opponentGoals   ? Winner::PLAYER
+                            : ownGoals < opponentGoals ? Winner::AI
+                                                       : Winner::DRAW;
     openInMode(templates::kQuickMatchEnd, mode, opponent);
     game.wait(2);
 }

@@ -60,7 +60,8 @@ TEST_F(MainMenu, AnEntryFeeIsPaidOnceAndReachesStorageWithItsUnlock) {
 }
 
 TEST_F(MainMenu, TheKnockoutIsForClubsAndTheWorldMapForNations) {
-    for (const auto& [region, refused] : {std::pair{"Europe", "KnockOutButtonClicked"}, {"League", "mapButtonClicked"}}) {
+    for (const auto& [region, refused] :
+         {std::pair{"Europe", "KnockOutButtonClicked"}, {"League", "mapButtonClicked"}}) {
         launch([region = region, refused = refused](Game& game) {
             reachMainMenu(game, region, 0);
             game.press(refused);
@@ -115,12 +116,9 @@ TEST_F(Dispatcher, OpensTheScreenOfTheStateThatWasLeftBehind) {
         std::string_view screen;
     };
     static constexpr Case kCases[] = {
-        {MenuState::MAIN_MENU, 4, templates::kGym},
-        {MenuState::MAIN_MENU, 5, templates::kMainMenu},
-        {MenuState::CAREER_MENU, 4, templates::kMainMenu},
-        {MenuState::EARN_COINS_MENU, 4, templates::kMainMenu},
-        {MenuState::LANGUAGE_MENU, 0, templates::kLanguage},
-        {MenuState::WORLDCUP_MENU, 0, templates::kWorldCupGroups},
+        {MenuState::MAIN_MENU, 4, templates::kGym},          {MenuState::MAIN_MENU, 5, templates::kMainMenu},
+        {MenuState::CAREER_MENU, 4, templates::kMainMenu},   {MenuState::EARN_COINS_MENU, 4, templates::kMainMenu},
+        {MenuState::LANGUAGE_MENU, 0, templates::kLanguage}, {MenuState::WORLDCUP_MENU, 0, templates::kWorldCupGroups},
         {MenuState::VERSUS_MENU, 0, templates::kVersus},
     };
     launch([](Game& game) {
@@ -154,7 +152,8 @@ TEST_F(Header, NoButtonLeavesTwoFullScreensOrNone) {
         game.press("closeButtonClicked");
         EXPECT_THAT(fullScreens(), testing::ElementsAre(templates::kVersus));
 
-        for (const char* button : {"EarnCoinsMenu", "EarnCoinsMenu", "EditPlayerButtonClicked", "EditPlayerButtonClicked"}) {
+        for (const char* button :
+             {"EarnCoinsMenu", "EarnCoinsMenu", "EditPlayerButtonClicked", "EditPlayerButtonClicked"}) {
             game.press(button);
             EXPECT_EQ(fullScreens().size(), 1u) << button;
         }
@@ -176,7 +175,10 @@ TEST_F(Store, OffersTheSmallestPackThatCoversTheNeedAndCreditsOnlyKnownProducts)
         reachMainMenu(game);
         StoreMenuListener::open(StoreMenuListener::StoreMenuState::QUICK_BUY);
         const auto store = engine::findComponent<StoreMenuListener>();
-        for (const auto& [need, pack] : {std::pair{100, "Pile of Coins"}, {101, "Bag of Coins"}, {501, "Pitcher of Coins"}, {5000, "Trunk of Coins"}}) {
+        for (const auto& [need, pack] : {std::pair{100, "Pile of Coins"},
+                                         {101, "Bag of Coins"},
+                                         {501, "Pitcher of Coins"},
+                                         {5000, "Trunk of Coins"}}) {
             GameConstants::neededCoins = need;
             store->initiateQuickBuyCoins();
             EXPECT_EQ(store->quickBuyBundleNameLabel->text(), pack);

@@ -19,7 +19,8 @@ TEST_F(Settings, TheSteppersWrapAndTheChoicesOutliveTheRun) {
         reachMainMenu(game);
         game.press("settingsButtonClicked");
         game.wait(1);
-        for (const char* button : {"langDown", "decreaseTime", "decreaseTime", "gameSoundOnOff", "closeButtonClicked"}) game.press(button);
+        for (const char* button : {"langDown", "decreaseTime", "decreaseTime", "gameSoundOnOff", "closeButtonClicked"})
+            game.press(button);
     });
     launch([](Game& game) {
         EXPECT_EQ(engine::language(), "ITALIAN");
@@ -60,7 +61,9 @@ TEST_F(Languages, EveryShellScreenFitsInEveryLanguageAndScreenShape) {
         game.press("toggleDrawer");
         GameModeManager::mode = GameMode::QUICK_MATCH;
         InsufficientAmountDialogListener::descriptionText = "Insufficient Coins";
-        for (std::string_view path : {templates::kVersus, templates::kQuickMatchEnd, templates::kSettings, templates::kLanguage, templates::kStore, templates::kProfile, templates::kEntryFee, templates::kInsufficientCoins}) {
+        for (std::string_view path :
+             {templates::kVersus, templates::kQuickMatchEnd, templates::kSettings, templates::kLanguage,
+              templates::kStore, templates::kProfile, templates::kEntryFee, templates::kInsufficientCoins}) {
             const auto screen = engine::open(path);
             game.wait(1);
             for (engine::Vec2 size : {engine::Vec2{960, 720}, {1680, 720}, {1280, 720}}) {

@@ -29,7 +29,8 @@ int opponentIndex() {
 }  // namespace
 
 int EntranceSceneManager::opponentShirtAgainst(int ownKit) {
-    if (RandomOpponentShirt == 0 || !kits::contrast(ownKit, RandomOpponentShirt)) RandomOpponentShirt = kits::drawOpponent(ownKit);
+    if (RandomOpponentShirt == 0 || !kits::contrast(ownKit, RandomOpponentShirt))
+        RandomOpponentShirt = kits::drawOpponent(ownKit);
     return RandomOpponentShirt;
 }
 

@@ -13,13 +13,15 @@ constexpr float kFirstStepSeconds = 6;
 }  // namespace
 
 void TutorialMenuManager::onCreate() {
-    for (const auto& part : {leftJabButton, crossButton, upperCutLeftWidget, upperCutRightWidget, leftActionButton, rightActionButton, closeButton}) {
+    for (const auto& part : {leftJabButton, crossButton, upperCutLeftWidget, upperCutRightWidget, leftActionButton,
+                             rightActionButton, closeButton}) {
         part->setActive(false);
     }
     callAfter(kFirstStepSeconds, &TutorialMenuManager::startForJab);
 }
 
-void TutorialMenuManager::ask(TutorialState punch, engine::Object& button, engine::Object& hint, std::string_view instruction) {
+void TutorialMenuManager::ask(TutorialState punch, engine::Object& button, engine::Object& hint,
+                              std::string_view instruction) {
     state = punch;
     button.setActive(true);
     hint.setActive(true);
@@ -64,7 +66,8 @@ void TutorialMenuManager::startForUpperCutRight() {
 }
 
 void TutorialMenuManager::upperCutRightPerformed() {
-    if (praise(UPPER_CUT_RIGHT, *rightActionButton, *upperCutRightWidget, &TutorialMenuManager::endOfTutorialMessage)) state = FINISHED;
+    if (praise(UPPER_CUT_RIGHT, *rightActionButton, *upperCutRightWidget, &TutorialMenuManager::endOfTutorialMessage))
+        state = FINISHED;
 }
 
 void TutorialMenuManager::endOfTutorialMessage() {
