@@ -34,6 +34,8 @@ void definePluginScene();
 // Match
 
 // Around the match
+void defineHudPictures();
+void defineMatchMenus();
 
 // Shell
 void defineDialogs();
@@ -107,6 +109,8 @@ void defineCatalogue() {
     // Match
 
     // Around the match
+    defineHudPictures();
+    defineMatchMenus();
 
     // Shell
     defineDialogs();

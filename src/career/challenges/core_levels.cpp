@@ -38,10 +38,15 @@ void CoreLevels::resetValues() {
     cancelCalls();
     goals = passPerGoals = 0;
     timeMatch = 0;
+    checkForChallangeComplete = true;
     currentLevel() = (*set_)[currentRow()];
 }
 
 void CoreLevels::restartMatch() {
     resetValues();
     ControllerScript::LoadGamePlayScene();
+}
+
+void CoreLevels::AlertDialogConfirmButtonClicked() {
+    GameConstants::SuddenDeathQuitAndResetStaticVariables();
 }

@@ -3,6 +3,8 @@
 #include "career/challenges/level_sets.h"
 #include "engine/scene/behaviour.h"
 
+class CoreGame;
+
 /// The challenge table of the selected continent, and the referee of a world-map level's challenge.
 class CoreLevels : public engine::Behaviour {
 public:
@@ -26,7 +28,17 @@ public:
     /// Forgets the last match: its counters, its win and the ending that the win had asked for.
     void resetValues();
     void restartMatch();
+    /// For an alert that asks before giving the knockout tournament up.
+    void AlertDialogConfirmButtonClicked();
 
 private:
+    void onPhysicsStep() override;
+
+    bool isChallengeMet(const CoreGame& game) const;
+    void gameEndController();
+    void firstrate();
+
+    /// Cleared once the level can no longer be won.
+    bool checkForChallangeComplete = true;
     static inline const challenges::LevelSet* set_ = &challenges::kSetA;
 };
