@@ -32,6 +32,9 @@ void defineSplashScene();
 void definePluginScene();
 
 // Match
+void defineMatchScene();
+void defineFormations();
+void defineBomb();
 
 // Around the match
 void defineHudPictures();
@@ -107,6 +110,9 @@ void defineCatalogue() {
     defineStadiumTour();
 
     // Match
+    defineMatchScene();
+    defineFormations();
+    defineBomb();
 
     // Around the match
     defineHudPictures();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "playtest/match_commands.h"
 
 namespace playtest {
 namespace {
@@ -12,12 +13,6 @@ using nlohmann::json;
 
 json toJson(engine::Rect rect) {
     return {std::lround(rect.origin.x), std::lround(rect.origin.y), std::lround(rect.size.x), std::lround(rect.size.y)};
-}
-
-template <class T>
-T choose(const std::string& word, const std::map<std::string, T>& choices) {
-    if (!choices.contains(word)) throw std::runtime_error("unexpected word " + word);
-    return choices.at(word);
 }
 
 void look(Driver&, Words&, json& answer) {
@@ -32,7 +27,7 @@ void look(Driver&, Words&, json& answer) {
         answer["buttons"].push_back(
             {{"handler", seen.handlers.front()}, {"name", seen.name}, {"rect", toJson(seen.rect)}});
     }
-    answer["match"] = nullptr;
+    describeMatch(answer);
 }
 
 void tap(Driver& game, Words& words, json&) {
@@ -43,14 +38,14 @@ void tap(Driver& game, Words& words, json&) {
 void touch(Driver& game, Words& words, json&) {
     using enum engine::TouchPhase;
     const int finger = words.next<int>();
-    const auto phase = choose<engine::TouchPhase>(words.next(), {{"down", Began}, {"move", Moved}, {"up", Ended}});
+    const auto phase = words.choose<engine::TouchPhase>({{"down", Began}, {"move", Moved}, {"up", Ended}});
     game.touch(finger, phase, engine::Vec2{words.next<float>(), words.next<float>()});
 }
 
 void key(Driver& game, Words& words, json&) {
     const auto named = engine::keyFromName(words.next());
     if (!named) throw std::runtime_error("no such key");
-    game.key(*named, choose<bool>(words.next(), {{"down", true}, {"up", false}}));
+    game.key(*named, words.choose<bool>({{"down", true}, {"up", false}}));
 }
 
 void bench(Driver& game, Words& words, json& answer) {
@@ -99,7 +94,7 @@ void open(Driver& game, Words& words, json&) {
 }
 
 Commands allCommands() {
-    return {
+    Commands commands{
         {"wait", [](Driver& game, Words& words, json&) { game.wait(words.next<double>()); }},
         {"type", [](Driver& game, Words& words, json&) { game.type(words.rest()); }},
         {"shot", [](Driver& game, Words& words, json&) { game.shot(words.rest()); }},
@@ -114,6 +109,8 @@ Commands allCommands() {
         {"scene", scene},
         {"open", open},
     };
+    commands.merge(matchCommands());
+    return commands;
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ public:
         if (!(stream_ >> value)) throw std::runtime_error("an argument is missing or malformed");
         return value;
     }
+    template <class T>
+    T choose(const std::map<std::string, T>& choices) {
+        const std::string word = next();
+        if (!choices.contains(word)) throw std::runtime_error("unexpected word " + word);
+        return choices.at(word);
+    }
     /// All that is left, blanks included; may be empty.
     std::string rest();
 

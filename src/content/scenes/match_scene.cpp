@@ -1,4 +1,4 @@
-#include "content/scenes/match_scene.h"
+#include "content/scenes/match/match_scene.h"
 
 #include "content/art/stadium/stadium.h"
 #include "content/scenes/match/cast.h"
@@ -50,7 +50,7 @@ void addTeams(CoreGame& director) {
 
 }  // namespace
 
-void buildMatchScene() {
+CoreGame& addMatch() {
     // First, so that the director has chosen the squads and their strength before anyone else wakes up.
     Object& camera = engine::spawn("Main camera");
     camera.tag = tags::kMainCamera;
@@ -73,10 +73,11 @@ void buildMatchScene() {
     director.bombInitializer->add<BombInitializer>();
 
     addMatchPresentation(director);
+    return director;
 }
 
 void defineMatchScene() {
-    engine::defineScene(scenes::kMatch, buildMatchScene);
+    engine::defineScene(scenes::kMatch, addMatch);
 }
 
 }  // namespace content

@@ -1,8 +1,10 @@
 #pragma once
 
+class CoreGame;
+
 namespace content {
 
 /// Builds all of the match scene; a developer's scene may add to it.
-void buildMatchScene();
+CoreGame& addMatch();
 
 }  // namespace content
