@@ -55,6 +55,13 @@ void defineVersus();
 void defineSingleMatchEnd();
 
 // Squad
+void defineContinents();
+void defineSquadPictures();
+void defineOwnTeamScreens();
+void defineLineUpScreen();
+void defineGymScreens();
+void definePreMatchScreens();
+void defineSquadExtras();
 
 // World map
 void defineWorldMapArt();
@@ -132,6 +139,13 @@ void defineCatalogue() {
     defineSingleMatchEnd();
 
     // Squad
+    defineContinents();
+    defineSquadPictures();
+    defineOwnTeamScreens();
+    defineLineUpScreen();
+    defineGymScreens();
+    definePreMatchScreens();
+    defineSquadExtras();
 
     // World map
     defineWorldMapArt();

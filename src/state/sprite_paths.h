@@ -49,6 +49,10 @@ inline constexpr std::string_view kSwitchOff = "Btn_OFF";
 inline constexpr std::string_view kNameBeingEdited = "Btn11";
 inline constexpr std::string_view kNameStored = "Btn_Cross";
 
+/// The condition of a member of the line-up.
+inline constexpr std::string_view kTired = "alert";
+inline constexpr std::string_view kFit = "battery";
+
 /// Grass textures 1 to 6.
 inline std::string grass(int number) {
     return "Grass/ground" + std::to_string(number);

@@ -35,6 +35,9 @@ inline constexpr std::string_view kLineUp = "Menus/PlayerLineUpMenu";
 inline constexpr std::string_view kPlayerNames = "Menus/PlayerNameListMenu";
 inline constexpr std::string_view kFormation = "Menus/PlayerConfigurationMenu";
 inline constexpr std::string_view kEfficiency = "Menus/PlayerEfficiencyMenu";
+inline constexpr std::string_view kOwnName = "Extras/TeamPlayerName";
+inline constexpr std::string_view kPlayerSetUp = "Extras/SetupMyPlayer";
+inline constexpr std::string_view kKitSlider = "Extras/UniformColorChange";
 
 // Single matches
 inline constexpr std::string_view kVersus = "Menus/VersusMenu";
