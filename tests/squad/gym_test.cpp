@@ -14,7 +14,8 @@ using playtest::findButton;
 using Gym = Journey;
 
 TEST_F(Gym, BothTwinsSellStepsUpToTheTopAndCycleTheKits) {
-    const std::pair<std::string_view, float> doors[] = {{"PlayerGymButtonClicked", 1}, {"EditPlayerButtonClicked", 0.9f}};
+    const std::pair<std::string_view, float> doors[] = {{"PlayerGymButtonClicked", 1},
+                                                        {"EditPlayerButtonClicked", 0.9f}};
     launch([&](Game& game) {
         reachMainMenu(game);
         for (const auto& [door, fullKickBar] : doors) {

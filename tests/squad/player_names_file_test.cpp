@@ -21,7 +21,7 @@ protected:
 
 TEST_F(PlayerNamesFile, AnyTypedNameComesBackFitToShow) {
     const std::pair<std::string, std::string> cases[] = {
-        {"</c><a>&\"'", "</c><a>&\"'"}, {"]]>&amp;", "]]>&amp;"},   {"  ", "  "},
+        {"</c><a>&\"'", "</c><a>&\"'"}, {"]]>&amp;", "]]>&amp;"}, {"  ", "  "},
         {"a\x01\nb\uffff", "ab"},       {"bad\xff", "bad\ufffd"}, {"Преображенский", "Преображен"},
     };
     names::createIfMissing("<Player><a>Ann</a></Player>");

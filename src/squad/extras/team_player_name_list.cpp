@@ -1,7 +1,7 @@
 #include "squad/extras/team_player_name_list.h"
 
-#include "state/game_constants.h"
 #include "state/controller_script.h"
+#include "state/game_constants.h"
 #include "state/sprite_paths.h"
 
 void TeamPlayerNameList::onCreate() {
