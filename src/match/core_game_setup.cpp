@@ -1,6 +1,7 @@
 // Fielding, dressing and placing the teams.
 
 #include "career/challenges/core_levels.h"
+#include "career/friendly/friendly_match.h"
 #include "career/game_mode_manager.h"
 #include "engine/random.h"
 #include "engine/scene/resources.h"
@@ -105,8 +106,10 @@ void CoreGame::dressTeams() {
     const int own = GameConstants::getUniformNumber();
     int& theirs = EntranceSceneManager::RandomOpponentShirt;
     if (theirs < 1 || theirs > kits::kCount || !kits::contrast(own, theirs)) theirs = kits::drawOpponent(own);
-    playerMat->texture = engine::Resources<engine::Texture>::load(sprites::kit(own));
-    opponentMat->texture = engine::Resources<engine::Texture>::load(sprites::kit(theirs));
+    const auto [ownKit, theirKit] =
+        FriendlyMatch::isUnderWay() ? FriendlyMatch::kits() : std::pair(sprites::kit(own), sprites::kit(theirs));
+    playerMat->texture = engine::Resources<engine::Texture>::load(ownKit);
+    opponentMat->texture = engine::Resources<engine::Texture>::load(theirKit);
 }
 
 void CoreGame::readDifficulty() {

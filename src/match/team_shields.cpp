@@ -4,7 +4,7 @@
 
 void TeamShield::onStart() {
     const auto shield = shields.find(side_.get());
-    if (shield != shields.end()) object().get<engine::MeshRenderer>()->materials.front()->texture = shield->second;
+    if (shield != shields.end()) cloth->texture = shield->second;
 }
 
 AskLocalShield::AskLocalShield() : TeamShield(FriendlyMatch::kLocal) {}

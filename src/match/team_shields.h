@@ -3,13 +3,14 @@
 #include <map>
 #include <string>
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/material.h"
 #include "engine/scene/behaviour.h"
 #include "state/stored_values.h"
 
-/// Shows on its object's mesh the crest of the side whose name is stored, if it has a crest of that name.
+/// Shows on a cloth the crest of the side whose name is stored, if it has a crest of that name.
 class TeamShield : public engine::Behaviour {
 public:
+    engine::MaterialRef cloth;
     std::map<std::string, engine::TextureRef> shields;
 
 protected:

@@ -9,12 +9,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/localisation.h"
 #include "playtest/match_control.h"
+#include "shell/menu_manager.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/scene_names.h"
 #include "state/sprite_paths.h"
 #include "state/template_paths.h"
-#include "shell/menu_manager.h"
 #include "support/menus.h"
 
 namespace {
@@ -104,7 +104,9 @@ TEST_P(Catalogue, EverySceneAndTemplateFitsInEveryLanguageAndSurvivesEachOfItsBu
         }
         for (const std::string& path : engine::templatePaths()) {
             SCOPED_TRACE(path);
-            if (entry++ % kShards == GetParam()) pressEachButton(game, [&] { showTemplate(game, path); }, ofMainMenu);
+            if (entry++ % kShards == GetParam())
+                pressEachButton(
+                    game, [&] { showTemplate(game, path); }, ofMainMenu);
         }
     });
 }
@@ -119,14 +121,19 @@ TEST_F(Pictures, EveryPathThatTheGameBuildsResolvesAndEveryPictureShowsSomething
         const auto wantFlags = [&](const auto& names) {
             for (const auto& name : names) wanted.push_back(sprites::flag(name));
         };
-        for (const std::string_view region : ControllerScript::kRegions) wantFlags(ControllerScript::teamsOfRegion(region));
-        for (int map = 0; map <= LevelSelectionManager::totalNumberOfMaps; ++map) wantFlags(LevelSelectionManager::teamsForContinent(map));
+        for (const std::string_view region : ControllerScript::kRegions)
+            wantFlags(ControllerScript::teamsOfRegion(region));
+        for (int map = 0; map <= LevelSelectionManager::totalNumberOfMaps; ++map)
+            wantFlags(LevelSelectionManager::teamsForContinent(map));
         wantFlags(ControllerScript::getArrayOfTopInternationalTeams);
         wantFlags(SelectTeamManager::shieldSprites);
-        for (const std::string_view side : SelectTeamManager::shieldSprites) wanted.push_back(sprites::nationalKit(side));
-        for (int kit = 1; kit <= GameConstants::kKitCount; ++kit) wanted.insert(wanted.end(), {sprites::kit(kit), sprites::shirt(kit)});
+        for (const std::string_view side : SelectTeamManager::shieldSprites)
+            wanted.push_back(sprites::nationalKit(side));
+        for (int kit = 1; kit <= GameConstants::kKitCount; ++kit)
+            wanted.insert(wanted.end(), {sprites::kit(kit), sprites::shirt(kit)});
         for (int grass = 1; grass <= GameConstants::kGrassCount; ++grass) wanted.push_back(sprites::grass(grass));
-        for (int set = 1; set <= 5; ++set) wanted.insert(wanted.end(), {fmt::format("Textures/{}", set), fmt::format("Textures/g{}", set)});
+        for (int set = 1; set <= 5; ++set)
+            wanted.insert(wanted.end(), {fmt::format("Textures/{}", set), fmt::format("Textures/g{}", set)});
         for (int stars = 0; stars <= 3; ++stars) wanted.push_back(sprites::rating(stars));
         for (const std::string& path : wanted) EXPECT_TRUE(Textures::exists(path)) << path;
 

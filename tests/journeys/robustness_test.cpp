@@ -84,7 +84,8 @@ TEST_F(Robustness, TheGamePlaysOnWithAnyFileEmptiedTruncatedOrFullOfGarbage) {
             restore(files);
             std::ofstream(path) << damaged;
             launch(useEverySave);
-            const bool isRead = path.extension() == ".dat" || path.extension() == ".xml" || path.filename() == "preferences.json";
+            const bool isRead =
+                path.extension() == ".dat" || path.extension() == ".xml" || path.filename() == "preferences.json";
             EXPECT_EQ(fs::exists(path.string() + ".damaged"), isRead);
         }
     }
@@ -94,8 +95,9 @@ TEST_F(Robustness, TheGamePlaysOnWithEveryStoredNumberOutOfRange) {
     auto files = healthyFiles();
     std::string& preferences = files[folder.path() / "preferences.json"];
     auto stored = nlohmann::json::parse(preferences);
-    for (const char* key : {"Kit", "Ground", "MyLanguage", "mySelectedTeam", "GamePlayTimeCounter", "Speed", "Attack", "Kick", "Defence",
-                            "SuddenDeathMatchNumber", "LevelOfDifficulty", "playerLevel", "NumberOfUnlockedAchievements", "TimeSpend"}) {
+    for (const char* key :
+         {"Kit", "Ground", "MyLanguage", "mySelectedTeam", "GamePlayTimeCounter", "Speed", "Attack", "Kick", "Defence",
+          "SuddenDeathMatchNumber", "LevelOfDifficulty", "playerLevel", "NumberOfUnlockedAchievements", "TimeSpend"}) {
         stored[key] = 0;
     }
     for (const double extreme : {2147483647.0, -2147483648.0, 1e300}) {
@@ -140,7 +142,8 @@ TEST_F(Robustness, ObjectsAndMemoryAreFlatOverFiftyMatches) {
         }
         EXPECT_EQ(engine::objectCount(), objects);
         EXPECT_LE(::mallinfo2().uordblks, bytes + (256 << 10));
-        std::printf("objects %zu, heap %zu bytes after 3 matches and %zu after 50\n", objects, bytes, ::mallinfo2().uordblks);
+        std::printf("objects %zu, heap %zu bytes after 3 matches and %zu after 50\n", objects, bytes,
+                    ::mallinfo2().uordblks);
     });
 }
 

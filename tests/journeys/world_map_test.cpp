@@ -27,7 +27,8 @@ using world_map::kContinents;
 int openTeams() {
     int count = 0;
     for (const std::string_view continent : kContinents) {
-        for (int number = 1; number <= 13; ++number) count += GameConstants::isItemUnlocked(world_map::teamKey(continent, number));
+        for (int number = 1; number <= 13; ++number)
+            count += GameConstants::isItemUnlocked(world_map::teamKey(continent, number));
     }
     return count;
 }
@@ -49,7 +50,7 @@ void startLevel(Game& game, std::string_view continent, int number, int grass = 
     game.press("GroundTextureChange", std::to_string(grass));
     game.press("NextButtonClicked");
     game.waitForScene(scenes::kEntrance);
-    game.press("EntranceSceneManager.skipButton");
+    game.press("continueToMatch");
     startMatch(game);
 }
 
@@ -66,7 +67,8 @@ void winLevel(Game& game) {
     if (level.challengeType == challenges::kPass) {
         CoreLevels::instance->passPerGoals = level.matchGoal;
         CoreGame::inGame->sphere->owner = nullptr;
-        CoreGame::inGame->sphere->object().setPosition(CoreGame::inGame->players[0]->get<Player>()->goalPosition->position() * 1.04f + engine::kUp);
+        CoreGame::inGame->sphere->object().setPosition(
+            CoreGame::inGame->players[0]->get<Player>()->goalPosition->position() * 1.04f + engine::kUp);
         game.wait(0.2);
     }
     playtest::finishMatch(game, level.ownGoals + 6, level.opponentGoals);
@@ -200,10 +202,13 @@ TEST_F(SideMatches, MapProgressKeepsTheBestStarsUntilItIsCleared) {
 
 TEST(TeamColours, AnUnsoundDocumentGivesNoneSoTheKitStays) {
     const auto document = [](std::string_view red, std::string_view players) {
-        return fmt::format(R"(<?xml version="1.0"?><t><colors><c red="{}" green="0" blue="127.5"/></colors><players>{}</players></t>)", red, players);
+        return fmt::format(
+            R"(<?xml version="1.0"?><t><colors><c red="{}" green="0" blue="127.5"/></colors><players>{}</players></t>)",
+            red, players);
     };
     EXPECT_THAT(parseTeamColours(document("255", "<p/>")), testing::ElementsAre(engine::Colour{1, 0, 0.5f}));
-    for (const std::string& unsound : {document("255", ""), document("red", "<p/>"), document("256", "<p/>"), document("1", "<p>"), std::string()}) {
+    for (const std::string& unsound :
+         {document("255", ""), document("red", "<p/>"), document("256", "<p/>"), document("1", "<p>"), std::string()}) {
         EXPECT_TRUE(parseTeamColours(unsound).empty()) << unsound;
     }
     EXPECT_TRUE(loadTeamColours("Atlantis").empty());

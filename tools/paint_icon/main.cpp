@@ -6,5 +6,7 @@
 
 int main(int count, char** words) {
     content::defineLogo();
-    return count == 2 && savePng(engine::Resources<engine::Texture>::load(content::kEmblemPicture)->bitmap(), words[1]) ? 0 : 1;
+    return count == 2 && savePng(engine::Resources<engine::Texture>::load(content::kEmblemPicture)->bitmap(), words[1])
+               ? 0
+               : 1;
 }

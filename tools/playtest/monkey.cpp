@@ -33,9 +33,11 @@ public:
             void (Monkey::*action)();
         };
         static constexpr Habit kHabits[] = {
-            {58, &Monkey::tapButton}, {4, &Monkey::tapTwoButtonsAtOnce}, {10, &Monkey::moveFinger},
-            {9, &Monkey::workKey},    {3, &Monkey::pressBack},           {2, &Monkey::typeText},
-            {2, &Monkey::leaveAndReturn}, {5, &Monkey::dawdle},          {7, &Monkey::cheat},
+            {58, &Monkey::tapButton},     {4, &Monkey::tapTwoButtonsAtOnce},
+            {10, &Monkey::moveFinger},    {9, &Monkey::workKey},
+            {3, &Monkey::pressBack},      {2, &Monkey::typeText},
+            {2, &Monkey::leaveAndReturn}, {5, &Monkey::dawdle},
+            {7, &Monkey::cheat},
         };
         int roll = random_.integer(0, 99);
         const Habit* habit = kHabits;
@@ -52,7 +54,9 @@ private:
         const auto buttons = pressableButtons();
         if (buttons.empty()) return dawdle();
         secondsOfLastButton_ = engine::unscaledTime();
-        const auto isOfMainMenu = [](const SeenButton& button) { return button.handlers[0].ends_with(".quickButtonClicked"); };
+        const auto isOfMainMenu = [](const SeenButton& button) {
+            return button.handlers[0].ends_with(".quickButtonClicked");
+        };
         if (std::ranges::any_of(buttons, isOfMainMenu)) actionsAway_ = 0;
 
         std::vector<engine::Vec2> places;
@@ -71,12 +75,13 @@ private:
 
     void moveFinger() {
         constexpr TouchPhase kPhases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
-        game_.touch(random_.integer(0, 2), anyOf(kPhases), engine::Vec2{random_.real(), random_.real()} * engine::screenSize());
+        game_.touch(random_.integer(0, 2), anyOf(kPhases),
+                    engine::Vec2{random_.real(), random_.real()} * engine::screenSize());
     }
 
     void workKey() {
-        constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Z, Key::X, Key::C, Key::Q,
-                                 Key::Shift, Key::Space, Key::Enter, Key::Backspace};
+        constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up,    Key::Down,  Key::Z,     Key::X,
+                                 Key::C,    Key::Q,     Key::Shift, Key::Space, Key::Enter, Key::Backspace};
         const Key key = anyOf(kKeys);
         game_.key(key, !engine::isKeyHeld(key));
     }
@@ -87,7 +92,8 @@ private:
     }
 
     void typeText() {
-        constexpr std::string_view kTexts[] = {"Ann", "<&\"'>", "Жора 花子", "{}%s", " ", "\xff\x01", "WWWWWWWWWWWWWWWWWWWW"};
+        constexpr std::string_view kTexts[] = {"Ann", "<&\"'>",   "Жора 花子",           "{}%s",
+                                               " ",   "\xff\x01", "WWWWWWWWWWWWWWWWWWWW"};
         game_.type(anyOf(kTexts));
     }
 
@@ -116,7 +122,8 @@ private:
 
         if (engine::faultCount() > faultsBefore_) fail("the game reported a fault");
         if (engine::prefs::getInt("COINS_KEY") < lowestBalance_) fail("the balance is negative");
-        if (engine::unscaledTime() - secondsOfLastButton_ > kLongestSecondsWithoutButtons) fail("there is nothing to press");
+        if (engine::unscaledTime() - secondsOfLastButton_ > kLongestSecondsWithoutButtons)
+            fail("there is nothing to press");
         if (++actionsAway_ > kMostActionsAwayFromMainRoad) fail("there is no way on");
     }
 

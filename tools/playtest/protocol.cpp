@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "playtest/match_commands.h"
+#include "playtest/monkey.h"
 
 namespace playtest {
 namespace {
@@ -93,6 +94,11 @@ void open(Driver& game, Words& words, json&) {
     game.runFrames(1);
 }
 
+void monkey(Driver& game, Words& words, json& answer) {
+    const auto seed = words.next<std::uint64_t>();
+    answer["actions"] = runMonkey(game, seed, words.next<int>());
+}
+
 Commands allCommands() {
     Commands commands{
         {"wait", [](Driver& game, Words& words, json&) { game.wait(words.next<double>()); }},
@@ -108,6 +114,7 @@ Commands allCommands() {
         {"catalogue", catalogue},
         {"scene", scene},
         {"open", open},
+        {"monkey", monkey},
     };
     commands.merge(matchCommands());
     return commands;

@@ -14,6 +14,8 @@ public:
 
     /// From the choice of sides until the menu scene is up again.
     static bool isUnderWay();
+    /// The texture paths of the two sides' kits: their national ones, unless the visitors must change.
+    static std::pair<std::string, std::string> kits();
 
     void OnClick();
 };

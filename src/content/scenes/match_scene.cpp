@@ -1,15 +1,20 @@
 #include "content/scenes/match/match_scene.h"
 
+#include "career/friendly/friendly_match.h"
 #include "content/art/stadium/stadium.h"
 #include "content/scenes/match/cast.h"
 #include "content/scenes/match/pitch_bodies.h"
 #include "content/scenes/match/presentation.h"
+#include "content/scenes/staging.h"
 #include "content/sound/sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "match/core_game.h"
 #include "match/hazards/bomb_initializer.h"
 #include "match/pitch.h"
+#include "match/team_shields.h"
+#include "state/kits.h"
 #include "state/scene_names.h"
 #include "state/sprite_paths.h"
 #include "state/tags.h"
@@ -48,6 +53,18 @@ void addTeams(CoreGame& director) {
     director.femaleOpponents->setActive(false);
 }
 
+/// Flies the flag of one side of a friendly behind the far touch line.
+template <class Shield>
+void addShield(float z) {
+    Object& pole = engine::spawn("Shield");
+    auto& shield = pole.add<Shield>();
+    shield.cloth = flagCloth();
+    for (const std::string_view side : kits::kNations) {
+        shield.shields.emplace(side, engine::Resources<engine::Texture>::load(sprites::flag(side)));
+    }
+    addFlagPole(pole, {0.5f - pitch::kBoardsX, 0, z}, -90, shield.cloth);
+}
+
 }  // namespace
 
 CoreGame& addMatch() {
@@ -72,6 +89,10 @@ CoreGame& addMatch() {
     director.bombInitializer->setActive(false);
     director.bombInitializer->add<BombInitializer>();
 
+    if (FriendlyMatch::isUnderWay()) {
+        addShield<AskLocalShield>(10);
+        addShield<AskVisitShield>(-12);
+    }
     addMatchPresentation(director);
     return director;
 }

@@ -19,8 +19,8 @@ struct MapPin {
 
 /// By map number.
 constexpr MapPin kMapPins[] = {
-    {"North America", -104, 48}, {"South America", -66, -16}, {"Africa", 18, 4},
-    {"Oceania", 136, -24},       {"Asia", 102, 46},           {"Europe", 16, 56},
+    {"North America", -142, 34}, {"South America", -106, -22}, {"Africa", -10, -24},
+    {"Oceania", 84, -30},        {"Asia", 102, 52},            {"Europe", -38, 42},
 };
 constexpr int kMostCountries = 13;
 constexpr int kCountriesInRow = 5;
