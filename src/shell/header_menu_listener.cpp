@@ -21,6 +21,10 @@ bool isAtHome() {
     return MenuManager::state == MenuState::MAIN_MENU || MenuManager::state == MenuState::PLAYER_POSTCUSTOM_MENU;
 }
 
+bool isInMenuScene() {
+    return engine::currentScene() == scenes::kMainMenu;
+}
+
 }  // namespace
 
 void HeaderMenuListener::refresh() {
@@ -33,11 +37,11 @@ void HeaderMenuListener::openIfMissing() {
 
 void HeaderMenuListener::onStart() {
     updateCoins();
-    for (const auto& button : menuSceneButtons) button->setActive(engine::currentScene() == scenes::kMainMenu);
+    for (const auto& button : menuSceneButtons) button->setActive(isInMenuScene());
 }
 
 void HeaderMenuListener::onLateFrame() {
-    isAtHome() ? disableHomeButton() : enableHomeButton();
+    isAtHome() || !isInMenuScene() ? disableHomeButton() : enableHomeButton();
 }
 
 void HeaderMenuListener::updateCoins() {

@@ -34,7 +34,7 @@ void addTitleScreen(Object& menus, Object& header) {
                    .with<TweenScale>(Vec3{0}, Vec3{1}, TweenOptions{.seconds = 0.7f, .ease = Ease::OutBounce}),
                mainButton("Continue", "play")
                    .minWidth(340)
-                   .anchored(anchor::kBottom, {0, -48})
+                   .anchored(anchor::kBottom, {0, -24})
                    .hidden()
                    .as(screen.continueButton)
                    .onTap(screen, HANDLER(StartUpGameListener, continueButtonClicked))

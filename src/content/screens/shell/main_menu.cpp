@@ -17,7 +17,7 @@ namespace {
 using namespace theme;
 using engine::Vec3;
 
-constexpr float kTilesWidth = 856;
+constexpr float kTilesWidth = 884;
 
 /// A face with beams of light across it.
 Node tile(std::string_view name, BoxStyle face) {
@@ -42,14 +42,15 @@ Node quickMatchTile() {
             headline("Quick match").fontSize(58),
             row({icon("play", 26).colour(kGold), text("Play")}).gap(8).padding(22, 8).background(kPlate),
         }).gap(kGap).gravity(anchor::kLeft).fill(),
-        picture(kQuickMatchArt, 200, 200).with<engine::TweenScale>(Vec3{0.96f}, Vec3{1.04f}, pulse),
+        picture(kQuickMatchArt, 184, 184).with<engine::TweenScale>(Vec3{0.96f}, Vec3{1.04f}, pulse),
     }).fill().padding(28, 0, 14, 0));
 }
 
 Node dailyTile(MainMenuListener& menu) {
     auto& daily = menu.object().add<DailyChallengeScript>();
     menu.daily = daily;
-    return modeTile("Daily challenge", kDailyArt, kGoldFace, 25, text().fontSize(17).as(daily.remainingTime))
+    const Node note = stack({text().fontSize(17).as(daily.remainingTime)}).padding(8, 0).background(kPlate);
+    return modeTile("Daily challenge", kDailyArt, kGoldFace, 25, note)
         .onTap(menu, HANDLER(MainMenuListener, dailyChallenge)).as(daily.dailyChallengeButton);
 }
 
@@ -87,7 +88,8 @@ Node tiles(MainMenuListener& menu) {
             shortcut("Settings", "settings").onTap(menu, HANDLER(MainMenuListener, settingsButtonClicked)),
             shortcut("Language", "speech").onTap(menu, HANDLER(MainMenuListener, languageButtonClicked)),
         }).gap(kGap).fillWidth().height(74),
-    }).gap(kGap).width(kTilesWidth).fillHeight();
+    }).gap(kGap).padding(kGap).width(kTilesWidth).fillHeight()
+        .background({.top = kNight.withAlpha(0.85f), .radius = 30});
 }
 
 Node developerButtons(MainMenuListener& menu) {
@@ -110,7 +112,7 @@ Node drawer(MainMenuListener& menu) {
         shortcut("More games", "grid").onTap(menu, HANDLER(MainMenuListener, moreGamesButtonClicked)),
     }).height(170).fillWidth()});
     if (engine::settings::flag("developer")) buttons.child(developerButtons(menu));
-    return buttons.padding(12).width(360).hidden().as(menu.drawer);
+    return buttons.padding(12).width(348).hidden().as(menu.drawer);
 }
 
 void buildMainMenu(Object& root) {
@@ -118,16 +120,16 @@ void buildMainMenu(Object& root) {
     auto& menu = root.add<MainMenuListener>();
     // The left side stays open for the figure in the scene behind.
     const Node side = column({
-        picture(kLogoPicture, 350, 137),
+        picture(kLogoPicture, 346, 135),
         spacer(),
         drawer(menu),
         row({
             iconButton("exit", kRedFace).onTap(menu, HANDLER(MainMenuListener, exitButton)),
             iconButton("more", kSlateFace).onTap(menu, HANDLER(MainMenuListener, toggleDrawer)),
         }).gap(10),
-    }).gap(10).gravity(anchor::kLeft).fill();
+    }).gap(10).padding(0, 0, 0, 10).gravity(anchor::kLeft).fill();
     canvas(root, Layer::Screen, {
-        row({side, tiles(menu)}).gap(kGap).fill().padding(kMargin, kHeaderHeight + 14, kMargin, kMargin - 4),
+        row({side, tiles(menu)}).gap(kGap).fill().padding(kMargin, kHeaderHeight + 10, 10, 10),
     }).modal = true;
 }
 

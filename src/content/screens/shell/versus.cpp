@@ -46,7 +46,7 @@ Node card(std::vector<Node> lines, Colour colour) {
 
 Node ownCard(SelectEnemyPlayerScript& versus) {
     return card({
-        flag(192).as(versus.team1Flag),
+        flag(216).as(versus.team1Flag),
         title().as(versus.team1Name),
         strength(versus.ownTeamSkills, versus.ownSkillsLabel, kGreen),
         button("Formation", "grid", kSlateFace).height(kTouchSize).fillWidth().as(versus.quickMatchControls)
@@ -59,7 +59,7 @@ Node opponentCard(SelectEnemyPlayerScript& versus) {
     return card({
         row({
             inQuickMatch(iconButton("left").onTap(versus, HANDLER(SelectEnemyPlayerScript, ChangeTeamDown))),
-            flag(192).as(versus.team2Flag),
+            flag(216).as(versus.team2Flag),
             inQuickMatch(iconButton("right").onTap(versus, HANDLER(SelectEnemyPlayerScript, ChangeTeamUp))),
         }).gap(8),
         title().as(versus.team2Name),
