@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "shell/header_menu_listener.h"
 #include "shell/scale_in.h"
+#include "squad/gym/player_efficiency_menu_listener.h"
 #include "state/tags.h"
 #include "state/template_paths.h"
 
@@ -48,4 +49,5 @@ void StoreMenuListener::updateCoinsMethod() {
         tempCoinLabel->setNumber(GameConstants::getCoins());
         scaleIn(tempCoinLabel->object());
     }
+    if (const auto skills = engine::findByTag<PlayerEfficiencyMenuListener>(tags::kGymDialog)) skills->updateCoins();
 }
