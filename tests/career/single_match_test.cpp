@@ -71,10 +71,10 @@ TEST_F(Versus, EverySquadScreenLeadsBackToTheSameOpponent) {
                                             {"openSquadScreen", "Formation"}}) {
             game.press(handler, name);
             game.wait(1);
-            EXPECT_FALSE(findButton("startMatchButtonClicked"));
+            EXPECT_FALSE(findButton("SelectEnemyPlayerScript.startMatchButtonClicked"));
             game.key(engine::Key::Escape, true);
             game.key(engine::Key::Escape, false);
-            game.waitForButton("startMatchButtonClicked");
+            game.waitForButton("SelectEnemyPlayerScript.startMatchButtonClicked");
             EXPECT_TRUE(showsText("Argentina")) << handler << name;
             EXPECT_EQ(ControllerScript::team2, 8);
         }
@@ -100,7 +100,7 @@ TEST_F(Versus, BackLeadsToTheModesOwnScreen) {
             game.waitForScene(scenes::kMainMenu);
             game.runFrames(2);
             EXPECT_TRUE(engine::findByName(screen)) << screen;
-            EXPECT_FALSE(findButton("startMatchButtonClicked"));
+            EXPECT_FALSE(findButton("SelectEnemyPlayerScript.startMatchButtonClicked"));
         }
     });
 }

@@ -11,7 +11,8 @@ namespace {
 void buildLoading(Object& root) {
     using engine::Vec3;
     auto& loading = root.add<LoadingMenuManager>();
-    const engine::TweenOptions spin{.seconds = 0.9f, .ease = engine::Ease::Linear, .loop = engine::Loop::Repeat, .unscaled = true};
+    const engine::TweenOptions spin{
+        .seconds = 0.9f, .ease = engine::Ease::Linear, .loop = engine::Loop::Repeat, .unscaled = true};
     canvas(root, Layer::Overlay, {
         backdrop(),
         picture(kLogoPicture, 900, 352),

@@ -30,7 +30,8 @@ Node tile(std::string_view name, BoxStyle face) {
 }
 
 /// Its picture above its name.
-Node modeTile(std::string_view name, std::string_view art, const BoxStyle& face, float textSize, Node note = Node().hidden()) {
+Node modeTile(std::string_view name, std::string_view art, const BoxStyle& face, float textSize,
+              Node note = Node().hidden()) {
     return tile(name, face).child(
         column({picture(art, 0, 0).fill(), headline(name).fontSize(textSize), note}).fill().padding(10, 6, 10, 6));
 }

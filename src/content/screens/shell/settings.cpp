@@ -93,7 +93,7 @@ void buildLanguages(Object& root) {
     page(root, {
         .back = backButton().onTap(screen, HANDLER(LanguageMenuListeners, BackBtn)),
         .title = title("Language"),
-        .body = grid(4, 18, {
+        .body = stack({grid(4, 18, {
             languageCard(screen, "English", "England").onTap(screen, HANDLER(LanguageMenuListeners, englishBtn)),
             languageCard(screen, "Français", "France").onTap(screen, HANDLER(LanguageMenuListeners, frenchBtn)),
             languageCard(screen, "中文", "China").onTap(screen, HANDLER(LanguageMenuListeners, chineseBtn)),
@@ -102,7 +102,7 @@ void buildLanguages(Object& root) {
             languageCard(screen, "日本語", "Japan").onTap(screen, HANDLER(LanguageMenuListeners, japaneseBtn)),
             languageCard(screen, "Русский", "Russia").onTap(screen, HANDLER(LanguageMenuListeners, russianBtn)),
             languageCard(screen, "Italiano", "Italy").onTap(screen, HANDLER(LanguageMenuListeners, italianBtn)),
-        }),
+        }).fillWidth().height(510)}),
     });
 }
 

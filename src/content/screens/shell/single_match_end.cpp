@@ -9,7 +9,8 @@ namespace {
 using namespace theme;
 
 Node statistic(std::string_view name, Colour colour, engine::Handle<engine::Image>& bar) {
-    return row({caption(name).fontSize(24).alignText(0).width(150), progressBar(colour, 22).as(bar)}).gap(kGap).fillWidth();
+    return row({caption(name).fontSize(24).alignText(0).width(150), progressBar(colour, 22).as(bar)})
+        .gap(kGap).fillWidth();
 }
 
 Node upgradeButton() {

@@ -41,7 +41,7 @@ Node card(std::vector<Node> lines, Colour colour) {
     look.top = mix(look.top, colour, 0.5f);
     look.border = colour;
     look.borderWidth = 3;
-    return column(std::move(lines)).gap(10).padding(16).background(look).fill();
+    return column(std::move(lines)).gap(10).padding(16).background(look).fillWidth().fillHeight();
 }
 
 Node ownCard(SelectEnemyPlayerScript& versus) {
@@ -66,9 +66,11 @@ Node opponentCard(SelectEnemyPlayerScript& versus) {
         strength(versus.opponentTeamSkills, versus.opponentSkillsLabel, kRed),
         inQuickMatch(row({
             iconButton("up", kSlateFace).onTap(versus, HANDLER(SelectEnemyPlayerScript, buttonUpClicked)),
-            button("Buy", "", kGoldFace).child(coins().as(versus.playerPriceLabel)).padding(8, 0, 8, kGoldFace.lip).fill()
+            button("Buy", "", kGoldFace).child(coins().as(versus.playerPriceLabel))
+                .padding(8, 0, 8, kGoldFace.lip).fill()
                 .onTap(versus, HANDLER(SelectEnemyPlayerScript, buyButtonClicked)).as(versus.buyButton),
-            row({icon("check", 28).colour(kGreen), text("Bought")}).gap(8).background(kWell).fill().as(versus.boughtMark),
+            row({icon("check", 28).colour(kGreen), text("Bought")}).gap(8).background(kWell).fill()
+                .as(versus.boughtMark),
             iconButton("down", kSlateFace).onTap(versus, HANDLER(SelectEnemyPlayerScript, buttonDownClicked)),
         }).gap(8).height(kTouchSize).fillWidth()),
     }, rgb(0xe8413c));
@@ -89,24 +91,31 @@ void buildVersus(Object& root) {
     versus.ownKit = kitMaterial(sprites::kit(1));
     versus.opponentKit = kitMaterial(sprites::kit(1));
     const engine::TweenOptions slam{.seconds = 0.5f, .ease = engine::Ease::OutBounce, .unscaled = true};
+    // The world map's mission needs a line of its own below.
+    const float cardHeight = GameModeManager::mode == GameMode::WORLDMAP ? 350 : 438;
+    const engine::Vec2 figure = engine::Vec2{0.6f, 1} * cardHeight;
     const Node middle = stack({
-        figureView({.kit = versus.ownKit, .clip = "", .turnDegrees = -25}).size(258, 430).anchored(anchor::kCentre, {-115, 0}),
+        figureView({.kit = versus.ownKit, .clip = "", .turnDegrees = -25})
+            .size(figure.x, figure.y).anchored(anchor::kCentre, {-115, -16}),
         figureView({.kit = versus.opponentKit, .looks = 3, .clip = "", .turnDegrees = 25})
-            .size(258, 430).anchored(anchor::kCentre, {115, 0}),
+            .size(figure.x, figure.y).anchored(anchor::kCentre, {115, -16}),
         picture(kVersusArt, 140, 140).with<engine::TweenScale>(Vec3{2}, Vec3{1}, slam),
-    }).fillHeight().fillWidth(1.15f);
+    }).fillHeight().fillWidth(1.15f)
+        .background({.top = kNight.withAlpha(0.9f), .bottom = rgb(0x1c4187, 0.9f), .radius = 24});
     page(root, {
         .back = backButton().onTap(versus, HANDLER(SelectEnemyPlayerScript, backButtonClicked)),
         .title = title(nameOfMode()),
         .aside = row({
             matchSpeed(versus),
-            button("", "globe", kTealFace).width(230).named("Region").as(versus.currentRegion).as(versus.quickMatchControls)
+            button("", "globe", kTealFace).width(230).named("Region")
+                .as(versus.currentRegion).as(versus.quickMatchControls)
                 .onTap(versus, HANDLER(SelectEnemyPlayerScript, changeRegion)),
         }).gap(kMargin),
         .body = column({
-            row({ownCard(versus), middle, opponentCard(versus)}).fill(),
+            row({ownCard(versus), middle, opponentCard(versus)}).gap(10).fillWidth().height(cardHeight),
             row({icon("target").colour(kGold), paragraph().as(versus.levelInstructions)})
-                .gap(kGap).padding(20, 8).height(kTouchSize + 12).fillWidth().background(kPlate).as(versus.instructionsPanel),
+                .gap(kGap).padding(20, 8).height(kTouchSize + 12).fillWidth().background(kPlate)
+                .as(versus.instructionsPanel),
         }).gap(kGap),
         .actions = {
             button("Gym", "dumbbell").onTap(versus, HANDLER(SelectEnemyPlayerScript, openPlayerSubstitutionMenu)),
