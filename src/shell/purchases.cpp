@@ -1,6 +1,7 @@
 #include "shell/purchases.h"
 
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "shell/header_menu_listener.h"
 #include "shell/insufficient_amount_dialog_listener.h"
 #include "state/game_constants.h"
@@ -15,6 +16,7 @@ bool pay(int price, const std::function<void()>& deliver) {
     const engine::SaveTransaction together;
     creditCoins(-price);
     deliver();
+    engine::prefs::save();
     return true;
 }
 

@@ -99,8 +99,7 @@ TEST_F(Versus, BackLeadsToTheModesOwnScreen) {
             game.press("SelectEnemyPlayerScript.backButtonClicked");
             game.waitForScene(scenes::kMainMenu);
             game.runFrames(2);
-            EXPECT_TRUE(engine::findByName(screen)) << screen;
-            EXPECT_FALSE(findButton("SelectEnemyPlayerScript.startMatchButtonClicked"));
+            EXPECT_TRUE(showsOnlyScreen(screen));
         }
     });
 }

@@ -29,7 +29,8 @@ TEST_F(FirstMatch, ANewPlayerPicksATeamWinsAQuickMatchAndKeepsEverything) {
 
         game.waitForButton("ResumeButtonClicked");
         game.wait(1);
-        for (const char* text : {"France", "South Africa", "2 - 1", "reward", "40"}) EXPECT_TRUE(showsText(text)) << text;
+        for (const char* text : {"France", "South Africa", "2 - 1", "reward", "40"})
+            EXPECT_TRUE(showsText(text)) << text;
         game.press("ResumeButtonClicked");
         game.press("languageButtonClicked");
         game.press("germanBtn");

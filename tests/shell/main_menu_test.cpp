@@ -1,7 +1,6 @@
 #include "career/game_mode_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
-#include "engine/ui/canvas.h"
 #include "shell/menu_manager.h"
 #include "shell/store_menu_listener.h"
 #include "state/controller_script.h"
@@ -15,15 +14,6 @@ using namespace std::chrono;
 using playtest::findButton;
 using playtest::showsText;
 using MenuState = MenuManager::MenuState;
-
-/// The templates of the full screens that are showing.
-std::vector<std::string> fullScreens() {
-    std::vector<std::string> names;
-    for (const engine::Canvas* canvas : engine::Canvas::running()) {
-        if (canvas->layer == engine::Layer::Screen && canvas->modal) names.push_back(canvas->object().root().name);
-    }
-    return names;
-}
 
 void pressBackKey(Game& game) {
     game.key(engine::Key::Escape, true);
@@ -55,7 +45,7 @@ TEST_F(MainMenu, AnEntryFeeIsPaidOnceAndReachesStorageWithItsUnlock) {
 
         game.press("homeButtonClicked");
         game.press("ChampionShipButtonClicked");
-        EXPECT_THAT(fullScreens(), testing::ElementsAre(templates::kWorldCupGroups));
+        EXPECT_TRUE(showsOnlyScreen(templates::kWorldCupGroups));
     });
 }
 
@@ -128,7 +118,7 @@ TEST_F(Dispatcher, OpensTheScreenOfTheStateThatWasLeftBehind) {
             MenuManager::returnTo(each.state);
             game.waitForScene(scenes::kMainMenu);
             game.runFrames(2);
-            EXPECT_THAT(fullScreens(), testing::ElementsAre(each.screen));
+            EXPECT_TRUE(showsOnlyScreen(each.screen));
         }
 
         GameConstants::setPlayerName("");
@@ -145,21 +135,22 @@ TEST_F(Header, NoButtonLeavesTwoFullScreensOrNone) {
         reachMainMenu(game);
         game.press("MainMenuListener.settingsButtonClicked");
         game.press("closeButtonClicked");
-        EXPECT_THAT(fullScreens(), testing::ElementsAre(templates::kMainMenu));
+        EXPECT_TRUE(showsOnlyScreen(templates::kMainMenu));
 
         game.press("quickButtonClicked");
         game.press("HeaderMenuListener.settingsButtonClicked");
         game.press("closeButtonClicked");
-        EXPECT_THAT(fullScreens(), testing::ElementsAre(templates::kVersus));
+        EXPECT_TRUE(showsOnlyScreen(templates::kVersus));
 
-        for (const char* button :
-             {"EarnCoinsMenu", "EarnCoinsMenu", "EditPlayerButtonClicked", "EditPlayerButtonClicked"}) {
+        for (const auto& [button, screen] : {std::pair{"EarnCoinsMenu", templates::kEarnCoins},
+                                             {"EditPlayerButtonClicked", templates::kPlayerCustomization}}) {
             game.press(button);
-            EXPECT_EQ(fullScreens().size(), 1u) << button;
+            game.press(button);
+            EXPECT_TRUE(showsOnlyScreen(screen));
         }
         game.press("HeaderMenuListener.settingsButtonClicked");
         game.press("teamSelectionButtonClicked");
-        EXPECT_EQ(fullScreens().size(), 1u);
+        EXPECT_TRUE(showsOnlyScreen(templates::kTeamSelection));
 
         // After this opponent a match leads to the gym; the home button must still lead home.
         ControllerScript::team2 = 4;

@@ -1,5 +1,6 @@
 #include "support/menus.h"
 
+#include "engine/ui/canvas.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/scene_names.h"
@@ -26,4 +27,13 @@ void startMatch(Game& game) {
 
 void waitForMainMenu(Game& game) {
     game.waitForButton("quickButtonClicked");
+}
+
+testing::AssertionResult showsOnlyScreen(std::string_view templatePath) {
+    std::vector<std::string> names;
+    for (const engine::Canvas* canvas : engine::Canvas::running()) {
+        if (canvas->layer == engine::Layer::Screen && canvas->modal) names.push_back(canvas->object().root().name);
+    }
+    if (names.size() == 1 && templatePath.ends_with("/" + names.front())) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << testing::PrintToString(names) << " instead of " << templatePath;
 }

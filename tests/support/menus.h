@@ -13,3 +13,6 @@ void reachMainMenu(Game& game, std::string_view region, int teamIndex);
 void startMatch(Game& game);
 /// Waits for the main menu to come within reach.
 void waitForMainMenu(Game& game);
+
+/// Whether exactly one full screen is showing, made from that template.
+testing::AssertionResult showsOnlyScreen(std::string_view templatePath);
