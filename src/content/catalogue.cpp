@@ -80,10 +80,13 @@ void defineVictoryScene();
 
 // Services
 void defineAdvertObject();
+void defineOffers();
+void defineSystemCards();
 
 // Extras
 void defineLeftoverScreens();
 void definePanelFrame();
+void defineAdvertExtras();
 void defineGallery();
 void defineCompetitionExtras();
 
@@ -164,10 +167,13 @@ void defineCatalogue() {
 
     // Services
     defineAdvertObject();
+    defineOffers();
+    defineSystemCards();
 
     // Extras
     defineLeftoverScreens();
     definePanelFrame();
+    defineAdvertExtras();
     defineGallery();
     defineCompetitionExtras();
 }

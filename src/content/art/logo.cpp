@@ -1,6 +1,8 @@
 #include "content/art/logo.h"
 
 #include "content/art/painter.h"
+#include "engine/scene/resources.h"
+#include "services/service_names.h"
 
 namespace content {
 namespace {
@@ -46,6 +48,11 @@ void paintBackdrop(Painter& painter) {
     }
 }
 
+void paintSharePicture(Painter& painter) {
+    painter.scoped([&] { paintBackdrop(painter); });
+    paintLogo(painter.translate({128, 140}));
+}
+
 }  // namespace
 
 void paintFootball(Painter& painter) {
@@ -62,6 +69,9 @@ void paintFootball(Painter& painter) {
 }
 
 void defineLogo() {
+    engine::Resources<std::string>::define(sprites::kSharePicture, [] {
+        return std::make_shared<std::string>(engine::encodePng(paintBitmap(1280, 720, paintSharePicture)));
+    });
     definePicture(kLogoPicture, 1024, 400, paintLogo);
     definePicture(kEmblemPicture, 256, 256, [](Painter& painter) {
         paintEmblem(painter.translate({100, 156}).scale(Vec2{0.84f}));

@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/tween_components.h"
 #include "services/adverts/adload_plist_json_data.h"
+#include "services/adverts/plugin_call_backs_manager.h"
 #include "services/analytics/game_analytics_manager.h"
 #include "state/scene_names.h"
 
@@ -31,6 +32,7 @@ void buildPluginScene() {
     canvas(*loader.loadingCanvas, Layer::Screen,
            {backdrop(), picture(kLogoPicture, 900, 352), spinningBall().anchored(anchor::kBottom, {0, -80})});
 
+    if (!engine::findComponent<PluginCallBacksManager>()) engine::spawn("Rewards").add<PluginCallBacksManager>();
     engine::spawn("GameAnalyticsManager").add<GameAnalyticsManager>();
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,8 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
 };
 
+/// The bytes of a PNG file; empty if it cannot be made.
+std::string encodePng(const Bitmap& bitmap);
 bool savePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 struct Sampling {

@@ -37,6 +37,7 @@ void PluginCallBacksManager::GaveReward() {
         AnalyticsManager::Instance().rewarded_watch(UNLOCK_LEVEL);
         engine::log("Video completed: Unlock Level");
         unlockNextWorldMapTeam();
+        hideWorldMapVideoMarker();
     } else {
         creditCoins(kRewardCoins);
         AnalyticsManager::Instance().rewarded_watch(FREE_COINS);

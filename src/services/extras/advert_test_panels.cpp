@@ -6,6 +6,7 @@
 #include "services/adverts.h"
 #include "services/adverts/ad_controller.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/promotion/popup_view.h"
 #include "state/tags.h"
 
 namespace {
@@ -42,7 +43,11 @@ constexpr AdtestingButtons::Entry kEntries[] = {
 }  // namespace
 
 void TESTING::onFrame() {
-    if (engine::wasKeyReleased(engine::Key::Escape)) adverts::backButtonClicked();
+    // An open exit panel takes the key itself, and must not be opened again by the same release.
+    if (engine::wasKeyPressed(engine::Key::Escape)) {
+        exitPanelTakesKey_ = PopupView::pop && PopupView::pop->crossPromotionWidget->isActive();
+    }
+    if (engine::wasKeyReleased(engine::Key::Escape) && !exitPanelTakesKey_) adverts::backButtonClicked();
 }
 
 void TESTING::stepScene(int step) {
@@ -50,23 +55,41 @@ void TESTING::stepScene(int step) {
     if (index >= 0 && index < std::ssize(engine::sceneNames())) engine::loadScene(index);
 }
 
-void TESTING::MoreGames() { adverts::request(OnMoreGames); }
+void TESTING::MoreGames() {
+    adverts::request(OnMoreGames);
+}
 
-void TESTING::OnMainMenuState() { adverts::request(OnMainMenu); }
+void TESTING::OnMainMenuState() {
+    adverts::request(OnMainMenu);
+}
 
-void TESTING::HalfSummaryState() { adverts::request(OnHalfSummaryMenu); }
+void TESTING::HalfSummaryState() {
+    adverts::request(OnHalfSummaryMenu);
+}
 
-void TESTING::OnRewardedState() { adverts::request(OnRewarded); }
+void TESTING::OnRewardedState() {
+    adverts::request(OnRewarded);
+}
 
-void TESTING::OnGameOverState() { adverts::request(OnGameOver); }
+void TESTING::OnGameOverState() {
+    adverts::request(OnGameOver);
+}
 
-void TESTING::callAds(int adType) { showPastPolicy(OnMainMenu, adType); }
+void TESTING::callAds(int adType) {
+    showPastPolicy(OnMainMenu, adType);
+}
 
-void TESTING::CrossPromotionAd() { callAds(kCrossPromotionCode); }
+void TESTING::CrossPromotionAd() {
+    callAds(kCrossPromotionCode);
+}
 
-void TESTING::AdmobBannerShow() { adverts::showBanner(); }
+void TESTING::AdmobBannerShow() {
+    adverts::showBanner();
+}
 
-void TESTING::AdmobBannerHide() { adverts::hideBanner(); }
+void TESTING::AdmobBannerHide() {
+    adverts::hideBanner();
+}
 
 void TESTING::OtherBannerShow() {
     if (const auto controller = AdController::find()) controller->ShowOtherBannerAd();

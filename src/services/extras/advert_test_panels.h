@@ -42,6 +42,7 @@ private:
 
     /// The level that the analytics buttons report.
     int anal = 1;
+    bool exitPanelTakesKey_ = false;
 };
 
 class AdtestingButtons : public engine::Behaviour {

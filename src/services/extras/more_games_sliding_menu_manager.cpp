@@ -50,7 +50,11 @@ void MoreGamesSlidingMenuManager::slide(bool open, bool animated) {
         if (self && self->isMenuOpen) self->displayOtherButtons();
     };
     engine::moveTo(*slidingBackground, open ? kOpenPosition : kClosedPosition,
-                   {.seconds = animated ? kSlideSeconds : 0, .ease = engine::Ease::OutBounce, .unscaled = true, .local = true, .onComplete = arrive});
+                   {.seconds = animated ? kSlideSeconds : 0,
+                    .ease = engine::Ease::OutBounce,
+                    .unscaled = true,
+                    .local = true,
+                    .onComplete = arrive});
 }
 
 void MoreGamesSlidingMenuManager::displayOtherButtons() {

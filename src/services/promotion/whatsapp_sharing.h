@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/behaviour.h"
+#include "services/service_names.h"
 
 /// A share button: hands the game's promotional picture and a few words to whichever application takes them.
 class WhatsappSharing : public engine::Behaviour {
@@ -11,7 +12,7 @@ public:
     std::string shareText, gameLink;
     std::string subject;
     /// The path of a `std::string` resource that holds the picture's file.
-    std::string imageName = "banner";
+    std::string imageName{sprites::kSharePicture};
 
     void shareImage();
 

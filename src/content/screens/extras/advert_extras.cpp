@@ -10,7 +10,7 @@
 #include "services/extras/more_games_sliding_menu_manager.h"
 #include "services/extras/remove_break_time_video_dialog_listener.h"
 #include "shell/no_video_alert_dialog_manager.h"
-#include "state/scene_names.h"
+#include "services/service_names.h"
 #include "state/template_paths.h"
 
 namespace content {

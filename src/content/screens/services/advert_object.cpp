@@ -29,7 +29,6 @@ void buildNoPromotion(Object& root) {
 }
 
 void buildExitPanel(Object& root, PopupView& exit) {
-    // The back key reaches the panel by way of the main menu, so no button here takes it.
     dialog(root, dialogPanel({
         title("Leaving already?"),
         stack({
@@ -41,7 +40,8 @@ void buildExitPanel(Object& root, PopupView& exit) {
         row({
             button("Quit game", "exit", kRedFace).fillWidth().onTap(exit, HANDLER(PopupView, exitButtonCLicked)),
             button("More Games", "grid").fillWidth().onTap(exit, HANDLER(PopupView, moreButtonCLicked)),
-            mainButton("Keep playing", "play").fillWidth(1.2f).onTap(exit, HANDLER(PopupView, backButtonClicked)),
+            mainButton("Keep playing", "play").fillWidth(1.2f).key(Key::Escape)
+                .onTap(exit, HANDLER(PopupView, backButtonClicked)),
         }).gap(kGap).fillWidth(),
     }).width(880), Layer::Overlay);
     exit.crossPromotionWidget = root;

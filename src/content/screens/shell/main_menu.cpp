@@ -4,6 +4,7 @@
 #include "content/art/menu_art.h"
 #include "content/art/trophies.h"
 #include "content/screens/kit.h"
+#include "content/screens/services/service_buttons.h"
 #include "engine/scene/scene.h"
 #include "engine/settings.h"
 #include "engine/ui/tween_components.h"
@@ -126,6 +127,7 @@ void buildMainMenu(Object& root) {
         drawer(menu),
         row({
             iconButton("exit", kRedFace).onTap(menu, HANDLER(MainMenuListener, exitButton)),
+            shareButton(),
             iconButton("more", kSlateFace).onTap(menu, HANDLER(MainMenuListener, toggleDrawer)),
         }).gap(10),
     }).gap(10).padding(0, 0, 0, 10).gravity(anchor::kLeft).fill();
