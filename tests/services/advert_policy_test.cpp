@@ -20,6 +20,10 @@ struct PolicyCase {
     std::vector<std::string> tags;
 };
 
+void PrintTo(const PolicyCase& policy, std::ostream* out) {
+    *out << policy.name;
+}
+
 void resume() {
     C::timeToDelayAds = 10;
     engine::setInBackground(true);
@@ -84,8 +88,7 @@ TEST_P(AdvertPolicy, ServesOrRefusesEachRequest) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, AdvertPolicy, testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Services, AdvertPolicy, testing::ValuesIn(kCases), testing::PrintToStringParamName());
 
 TEST_F(AllAdvertsOn, AnInterstitialHoldsTheGameAndABannerCoversNoButton) {
     launch([](Game& game) {

@@ -53,6 +53,10 @@ struct ServerCase {
     bool connected;
 };
 
+void PrintTo(const ServerCase& served, std::ostream* out) {
+    *out << served.name;
+}
+
 const std::string kDocument = R"({"gameovercount": "7"})";
 
 class PolicyDownload : public ServicesJourney, public testing::WithParamInterface<ServerCase> {};
@@ -93,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Services, PolicyDownload,
                                          ServerCase{"Oversized", 200, kDocument + std::string(70'000, ' '), "LOCAL",
                                                     false},
                                          ServerCase{"Silent", 0, "", "LOCAL", false}),
-                         [](const auto& info) { return info.param.name; });
+                         testing::PrintToStringParamName());
 
 using PolicyDocument = ServicesJourney;
 

@@ -2,8 +2,8 @@
 
 #include "engine/storage/preferences.h"
 #include "services/adverts.h"
-#include "services/services_journey.h"
 #include "services/service_names.h"
+#include "services/services_journey.h"
 #include "state/tags.h"
 #include "support/menus.h"
 
