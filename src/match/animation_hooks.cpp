@@ -30,7 +30,7 @@ void releaseOwnBall(const Animator& animator) {
 
 void ActionSMB::onStateFrame(Animator& animator, float normalisedTime) {
     if (normalisedTime > 0.75f && Ball::share && Ball::share->hasShoot) {
-        Ball::share->owner = nullptr;
+        releaseOwnBall(animator);
     } else if (normalisedTime > kClipEnd) {
         animator.setBool(kAction, false);
     }

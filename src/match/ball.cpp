@@ -29,9 +29,10 @@ constexpr float kPowerRunLead = 4;
 constexpr float kLoudestImpactSpeed = 30;
 
 /// A player in the middle of something is not interrupted by the user's control.
-bool isBusy(Player::Player_State state) {
-    return state == PASSING || state == SHOOTING || state == PICK_BALL || state == CHANGE_DIRECTION ||
-           state == TACKLE || state == WAITING_FOR_PASS;
+void control(engine::Object& footballer) {
+    constexpr std::array kBusy{PASSING, SHOOTING, PICK_BALL, CHANGE_DIRECTION, TACKLE, WAITING_FOR_PASS};
+    Player& player = *footballer.get<Player>();
+    if (std::ranges::count(kBusy, player.state) == 0) player.SetState(CONTROLLING);
 }
 
 }  // namespace
@@ -69,9 +70,14 @@ void Ball::onFrame() {
     readControls();
     if (!coreGame) return;
 
-    const bool isOpenPlay = coreGame->state == CoreGame::InGameState::PLAYING && !ControllerScript::powerEnabled;
-    blobPlayerSelected->setActive(isOpenPlay);
+    const bool isOpenPlay = coreGame->state == CoreGame::InGameState::PLAYING;
+    blobPlayerSelected->setActive(isOpenPlay && !ControllerScript::powerEnabled);
     if (!isOpenPlay) return;
+    if (ControllerScript::powerEnabled) {
+        // Only a controlled player makes the run that ends the power, so control must not be left behind the ball.
+        if (isHeldBy(tags::kOwnPlayer)) control(*(inputPlayer = owner));
+        return;
+    }
     ActivateNearestPlayer();
     if (!owner || isHeldBy(tags::kOwnPlayer)) ActivateNearestOponent();
 }
@@ -126,8 +132,7 @@ void Ball::ActivateNearestPlayer() {
     if (!inputPlayer || !lastCandidatePlayer || inputPlayer->tag != tags::kOwnPlayer) return;
 
     blobPlayerSelected->setPosition(engine::level(lastCandidatePlayer->position()) + engine::kUp * kRingHeight);
-    Player& controlled = *inputPlayer->get<Player>();
-    if (!isBusy(controlled.state)) controlled.SetState(CONTROLLING);
+    control(*inputPlayer);
 }
 
 void Ball::ActivateNearest2ndOponent(const engine::Object* candidate1) {

@@ -104,6 +104,9 @@ void GoalKeeper::onLateFrame() {
     constexpr float kWatchesBeyond = 7;
     if (object().toLocal(Ball->position()).z > kWatchesBeyond) headTransform.lookAt(Ball->position());
     standOnGround();
+    // The ball in his arms overlaps his body, and would push him backwards into the goal.
+    engine::Rigidbody& body = *object().get<engine::Rigidbody>();
+    body.freezePosition.x = body.freezePosition.z = hasBall();
 }
 
 void GoalKeeper::guard() {

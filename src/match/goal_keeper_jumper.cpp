@@ -22,7 +22,8 @@ void GoalKeeperJumper::onStart() {
 void GoalKeeperJumper::onFrame() {
     GoalKeeper& keeper = *goalKeeper;
     const Ball& ball = *keeper.Ball;
-    if (ball.owner || keeper.coreGame->state == CoreGame::InGameState::GOAL_KICK) return;
+    // In the air he cannot change his mind.
+    if (ball.owner || keeper.isDiving() || keeper.coreGame->state == CoreGame::InGameState::GOAL_KICK) return;
 
     const Vec3 vel = ball.BallRigidbody->velocity;
     const Vec3 toKeeper = keeper.position() - ball.position();

@@ -88,7 +88,8 @@ void Player::chase() {
 
     const Vec3 nearestWholePoint{std::nearbyint(position().x), position().y, std::nearbyint(position().z)};
     const bool hasArrived = glm::distance(target, nearestWholePoint) < 0.2f;
-    if (hasArrived) timeToWaitStole += engine::deltaTime();
+    // Circling the spot counts as waiting too, or a carrier who stood still would keep the ball for ever.
+    if (glm::distance(target, position()) < 1) timeToWaitStole += engine::deltaTime();
     if (hasArrived && isCarried) {
         currentAcceleration = 0;
         playAnimation(kIdle, kWaitingClip);

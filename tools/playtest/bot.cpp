@@ -21,11 +21,12 @@ using engine::Vec3;
 constexpr Key kPass = Key::Z, kShoot = Key::X, kSprint = Key::Shift, kPower = Key::Space;
 
 /// It looks at the pitch about as often as a person can react to it.
-constexpr int kFramesBetweenLooks = 9;
+constexpr int kFramesBetweenLooks = 12;
 constexpr int kLooksBeforeSetPiece = 5;
+constexpr float kThumbErrorDegrees = 15;
 
 // In metres from the goal.
-constexpr float kWindUpDistance = 21, kShootingDistance = 13;
+constexpr float kWindUpDistance = 20, kShootingDistance = 14;
 
 /// What the bot's two thumbs do until its next look.
 struct Intent {
@@ -64,11 +65,11 @@ private:
     BotStyle style_;
     StickFinger thumb_;
     std::map<Key, bool> held_;
-    engine::Random whim_{7};
+    engine::Random whim_{static_cast<std::uint64_t>(engine::randomInt(1, 1000000))};
     int frames_ = 0;
     int looksWaited_ = 0;
-    /// Which side of the keeper the next shot goes.
-    float post_ = 1;
+    /// The x at which the next attack is carried up the pitch, and that at which its shot is aimed.
+    float lane_ = 0, aim_ = 0;
 };
 
 Intent Bot::decide() {
@@ -80,7 +81,8 @@ Intent Bot::decide() {
     const Ball& ball = *match->Ball;
     if (style_ == BotStyle::Idle || match->state != CoreGame::InGameState::PLAYING) return {};
     if (ball.isHeldBy(tags::kOwnPlayer)) return attack(*match, *ball.owner->get<Player>());
-    post_ = whim_.integer(0, 1) * 2 - 1;
+    lane_ = whim_.real(-1, 1) * (pitch::kHalfWidth - 1);
+    aim_ = whim_.real(-1, 1) * pitch::kGoalWidth / 2;
     if (!ball.inputPlayer || ball.inputPlayer->tag != tags::kOwnPlayer) return {};
     return defend(*match, *ball.inputPlayer->get<Player>());
 }
@@ -89,10 +91,11 @@ Intent Bot::attack(const CoreGame& match, const Player& carrier) {
     const Vec3 here = carrier.position();
     const Vec3 facing = carrier.object().forward();
     const Vec3 toGoal = level(carrier.goalPosition->position() - here);
-    const Vec3 toCorner = toGoal + engine::kRight * post_ * (pitch::kGoalWidth / 2 - 1.2f);
+    const Vec3 toCorner = toGoal + engine::kRight * aim_;
     const float distance = glm::length(toGoal);
 
     Intent intent{.heading = normalised(toCorner), .windsUp = distance < kWindUpDistance};
+    if (std::abs(toGoal.z) > kWindUpDistance) intent.heading = normalised({lane_ - here.x, 0, toGoal.z / 3});
     const auto marker = nearestInCone(match.opponents, here, toGoal, 50);
     const float room = marker ? glm::length(*marker) : pitch::kHalfLength;
     const bool isOnTarget = engine::angleBetween(facing, toCorner) < 8;
@@ -111,7 +114,7 @@ Intent Bot::attack(const CoreGame& match, const Player& carrier) {
     const bool isMateFree = mate && (!blocker || glm::length(*blocker) > glm::length(*mate));
     intent.passes = isMateFree && !intent.windsUp && !held_[kPass] && glm::length(toGoal - *mate) < distance - 3 &&
                     (room < 6 || whim_.real() < 0.2f);
-    intent.sprints = room > 3;
+    intent.sprints = room > 5 && whim_.real() < 0.5f;
     intent.powers = HudButtonListener::share->powerButton->isActiveInScene() && whim_.real() < 0.3f;
     return intent;
 }
@@ -135,8 +138,9 @@ void Bot::act(const Intent& intent) {
         // The camera looks down, so a push up the screen counts for less than one across it.
         const engine::Object& camera = CoreGame::inGame->object();
         const Vec3 right = level(camera.right()), up = level(camera.forward());
-        axes = glm::normalize(engine::Vec2{glm::dot(intent.heading, right) / glm::dot(right, right),
-                                           glm::dot(intent.heading, up) / glm::dot(up, up)});
+        const Vec3 heading = engine::turnAbout(engine::kUp, whim_.real(-1, 1) * kThumbErrorDegrees) * intent.heading;
+        axes = glm::normalize(engine::Vec2{glm::dot(heading, right) / glm::dot(right, right),
+                                           glm::dot(heading, up) / glm::dot(up, up)});
     }
     thumb_.hold(axes);
     hold(kPass, intent.passes);

@@ -26,16 +26,18 @@ using engine::Object;
 
 /// In the order of the formations' spots.
 constexpr std::array kShirtNumbers{9, 10, 5, 4, 3, 2, 7, 8, 11, 6};
+/// How far from the middle of the goal each opponent runs and shoots; aimed at the middle, every shot hits the keeper.
+constexpr std::array kAimOffsets{2.5f, -2.5f, 2.5f, 2.5f, 2.7f, -2.7f, -2.7f, -2.7f, 2.7f, 2.7f};
 constexpr float kKeeperZ = 25;
 /// The director sets a kick-off up to the right of its centre point; from here that puts the ball on the spot.
 constexpr engine::Vec3 kCentrePoint{-1.38f, pitch::kBallRadius, 0};
 
 Object& addSquad(std::string_view name, std::string_view tag, Figure figure, Object& attackedGoal, Object& tunnel) {
     Object& squad = engine::spawn(name);
-    for (const int number : kShirtNumbers) {
-        figure.number = number;
+    for (std::size_t i = 0; i < kShirtNumbers.size(); ++i) {
+        figure.number = kShirtNumbers[i];
         Player& player = addPlayer(squad, tag, figure);
-        player.goalPosition = attackedGoal;
+        player.goalPosition = attackedGoal.addChild("Aim", {tag == tags::kOpponent ? kAimOffsets[i] : 0, 0, 0});
         player.groundEntryGatePosition = tunnel;
     }
     return squad;

@@ -16,6 +16,7 @@ engine::Routine DeathPlayerScript::fall() {
     for (const std::string_view parameter : {kMoving, kAction, kCelebration}) animator->setBool(parameter, false);
     animator->setBool(kAirborne, true);
     capsule->height = 1.9f;
+    capsule->centre.y = capsule->height / 2;
 
     engine::Rigidbody& body = *object().get<engine::Rigidbody>();
     body.freezePosition = {true, false, true};

@@ -19,10 +19,11 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
-constexpr float kFigureHeight = 1.8f;
+constexpr float kFigureHeight = 1.8f, kFigureRadius = 0.4f;
 /// Clear of the capsule: a ball that touched its kicker would be taken straight back.
-constexpr Vec3 kFootPoint{0, pitch::kBallRadius, 0.62f};
-constexpr float kKeeperReach = 0.36f;
+constexpr Vec3 kFootPoint{0, pitch::kBallRadius, 0.64f};
+/// A keeper's body stands for all that his arms can reach, upright or at full stretch.
+constexpr float kKeeperRadius = 0.55f, kKeeperStretch = 2.8f;
 constexpr float kEffectsVolume = 0.4f;
 
 }  // namespace
@@ -49,9 +50,11 @@ Object& addSelectionRing() {
     return ring;
 }
 
-void addHumanBody(Object& figure, float radius) {
-    auto& capsule = figure.add<engine::CapsuleCollider>(radius, kFigureHeight);
-    capsule.centre = engine::kUp * kFigureHeight / 2.0f;
+engine::CapsuleCollider& addHumanBody(Object& figure) {
+    // The rounded lower end is sunk into the grass, so that the full width meets a rolling ball.
+    auto& capsule = figure.add<engine::CapsuleCollider>(kFigureRadius, kFigureHeight + kFigureRadius);
+    capsule.centre = engine::kUp * (kFigureHeight - kFigureRadius) / 2.0f;
+    capsule.surface.friction = 0;
     auto& body = figure.add<engine::Rigidbody>();
     body.mass = 100;
     body.freezeRotation = true;
@@ -59,6 +62,7 @@ void addHumanBody(Object& figure, float radius) {
     body.freezePosition.y = true;
     body.useGravity = false;
     body.drag = 8;
+    return capsule;
 }
 
 Player& addPlayer(Object& parent, std::string_view tag, const Figure& figure, Vec3 spot) {
@@ -82,7 +86,9 @@ GoalKeeper& addKeeper(std::string_view tag, Vec3 spot, Object& centreSpot) {
     object.lookAt({});
     const auto kit = tag == tags::kOwnKeeper ? sprites::kOwnKeeperKit : sprites::kOpponentKeeperKit;
     dressFigure(object, {.kit = kitMaterial(kit), .role = Role::Keeper, .number = 1});
-    addHumanBody(object, kKeeperReach);
+    engine::CapsuleCollider& reach = addHumanBody(object);
+    reach.radius = kKeeperRadius;
+    reach.height = kKeeperStretch;
     object.add<engine::AudioSource>(nullptr, kEffectsVolume);
 
     auto& keeper = object.add<GoalKeeper>();

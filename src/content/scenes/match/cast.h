@@ -20,6 +20,6 @@ GoalKeeper& addKeeper(std::string_view tag, engine::Vec3 spot, engine::Object& c
 void addReferee(Ball& ball);
 
 /// The capsule and rigid body of a standing figure.
-void addHumanBody(engine::Object& figure, float radius = 0.36f);
+engine::CapsuleCollider& addHumanBody(engine::Object& figure);
 
 }  // namespace content
