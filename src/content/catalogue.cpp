@@ -84,6 +84,7 @@ void defineOffers();
 void defineSystemCards();
 
 // Extras
+void defineMatchRigs();
 void defineLeftoverScreens();
 void definePanelFrame();
 void defineAdvertExtras();
@@ -171,6 +172,7 @@ void defineCatalogue() {
     defineSystemCards();
 
     // Extras
+    defineMatchRigs();
     defineLeftoverScreens();
     definePanelFrame();
     defineAdvertExtras();

@@ -3,7 +3,6 @@
 #include "career/challenges/core_levels.h"
 #include "career/friendly/friendly_match.h"
 #include "career/game_mode_manager.h"
-#include "engine/random.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
@@ -16,7 +15,6 @@
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/game_stats_script.h"
-#include "state/kits.h"
 #include "state/sprite_paths.h"
 #include "state/tags.h"
 
@@ -104,8 +102,7 @@ void CoreGame::fieldTeams() {
 
 void CoreGame::dressTeams() {
     const int own = GameConstants::getUniformNumber();
-    int& theirs = EntranceSceneManager::RandomOpponentShirt;
-    if (theirs < 1 || theirs > kits::kCount || !kits::contrast(own, theirs)) theirs = kits::drawOpponent(own);
+    const int theirs = EntranceSceneManager::opponentShirtAgainst(own);
     const auto [ownKit, theirKit] =
         FriendlyMatch::isUnderWay() ? FriendlyMatch::kits() : std::pair(sprites::kit(own), sprites::kit(theirs));
     playerMat->texture = engine::Resources<engine::Texture>::load(ownKit);

@@ -112,6 +112,7 @@ void GoalKeeper::throwBall() {
 
 engine::Vec3 GoalKeeper::SetPlayerToPassWithHand() {
     const auto& team = isOwnKeeper() ? players : oponents;
+    if (team.empty()) return centro_campo->position();
     const auto nearest = SearchPlayerNearBall(team);
     Player& receiver = *(nearest ? nearest : team.front())->get<Player>();
     receiver.SetState(isOwnKeeper() ? Player::Player_State::PICK_BALL : Player::Player_State::WAITING_FOR_PASS);

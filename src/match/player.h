@@ -88,10 +88,7 @@ public:
     void SetRandomDistanceToShoot();
     void CheckRayCollision(float distance);
 
-    /// A developer's panel for tuning the speeds; call it in each frame in which it should show.
-    void speedvarybuttons();
-
-private:
+    private:
     void onCreate() override;
     void onStart() override;
     void onFrame() override;

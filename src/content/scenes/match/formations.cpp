@@ -17,12 +17,12 @@ using Formation = std::array<Spot, 10>;
 // when the squad is short. Homes reach far into the other half, because own players keep to them.
 // clang-format off
 constexpr std::array<Formation, 3> kFormations{{
-    {{{ATTACKER, 0, -10}, {MIDDLER, 4, 2}, {DEFENDER, 0, 14}, {MIDDLER, -4, 5}, {DEFENDER, -7, 17},
-      {DEFENDER, 7, 17}, {ATTACKER, 12, -11}, {MIDDLER, 14, 3}, {ATTACKER, -12, -11}, {MIDDLER, -14, 1}}},
-    {{{ATTACKER, 0, -14}, {MIDDLER, 0, 5}, {DEFENDER, 3.5f, 17}, {DEFENDER, -3.5f, 17}, {DEFENDER, -11, 12},
-      {DEFENDER, 11, 12}, {ATTACKER, 12.5f, -9}, {ATTACKER, 6, -4}, {ATTACKER, -12.5f, -9}, {ATTACKER, -6, -6}}},
-    {{{ATTACKER, 0, -13}, {MIDDLER, 0, 5}, {DEFENDER, 3.5f, 17}, {DEFENDER, -3.5f, 17}, {DEFENDER, -11, 13},
-      {DEFENDER, 11, 13}, {ATTACKER, 10, -11}, {MIDDLER, 8, 2}, {ATTACKER, -10, -11}, {MIDDLER, -8, 0}}},
+    {{{ATTACKER, 0, -10}, {MIDDLER, 4, 2}, {DEFENDER, 0, 13}, {MIDDLER, -4, 5}, {DEFENDER, -7, 14},
+      {DEFENDER, 7, 14}, {ATTACKER, 12, -11}, {MIDDLER, 14, 3}, {ATTACKER, -12, -11}, {MIDDLER, -14, 1}}},
+    {{{ATTACKER, 0, -14}, {MIDDLER, 0, 5}, {DEFENDER, 3.5f, 14}, {DEFENDER, -3.5f, 14}, {DEFENDER, -12, 12},
+      {DEFENDER, 12, 12}, {ATTACKER, 12.5f, -9}, {ATTACKER, 6, -4}, {ATTACKER, -12.5f, -9}, {ATTACKER, -6, -6}}},
+    {{{ATTACKER, 0, -13}, {MIDDLER, 0, 5}, {DEFENDER, 3.5f, 14}, {DEFENDER, -3.5f, 14}, {DEFENDER, -12, 12},
+      {DEFENDER, 12, 12}, {ATTACKER, 10, -11}, {MIDDLER, 8, 2}, {ATTACKER, -10, -11}, {MIDDLER, -8, 0}}},
 }};
 // clang-format on
 
