@@ -26,7 +26,9 @@ constexpr int kLooksBeforeSetPiece = 5;
 constexpr float kThumbErrorDegrees = 15;
 
 // In metres from the goal.
-constexpr float kWindUpDistance = 20, kShootingDistance = 14;
+constexpr float kWindUpDistance = 20, kShootingDistance = 14, kBylineDistance = 4;
+/// Lanes beyond this are the wings.
+constexpr float kWingX = 11;
 
 /// What the bot's two thumbs do until its next look.
 struct Intent {
@@ -95,11 +97,15 @@ Intent Bot::attack(const CoreGame& match, const Player& carrier) {
     const float distance = glm::length(toGoal);
 
     Intent intent{.heading = normalised(toCorner), .windsUp = distance < kWindUpDistance};
-    if (std::abs(toGoal.z) > kWindUpDistance) intent.heading = normalised({lane_ - here.x, 0, toGoal.z / 3});
+    // An attack down a wing goes all the way to the end line before it turns in.
+    if (std::abs(toGoal.z) < kBylineDistance) lane_ = 0;
+    if (std::abs(toGoal.z) > kWindUpDistance || std::abs(lane_) > kWingX) {
+        intent = {.heading = normalised({lane_ - here.x, 0, std::copysign(8.0f, toGoal.z)})};
+    }
     const auto marker = nearestInCone(match.opponents, here, toGoal, 50);
     const float room = marker ? glm::length(*marker) : pitch::kHalfLength;
     const bool isOnTarget = engine::angleBetween(facing, toCorner) < 8;
-    if (held_[kShoot] &&
+    if (held_[kShoot] && intent.windsUp &&
         (distance < kShootingDistance / 2 || (isOnTarget && (distance < kShootingDistance || room < 2.5f)))) {
         intent.windsUp = false;
         return intent;

@@ -50,8 +50,6 @@ public:
         watchPossession();
         if (std::exchange(state_, match_.state) != match_.state) noteNewState();
         watchHealth();
-        /*DBG*/ static const bool tr = getenv("TR"); if (tr) { auto b = ball_.position(); auto who=[&](engine::Handle<engine::Object> o){ if(!o) return std::string("-"); auto p=o->get<Player>(); auto k=o->get<GoalKeeper>(); return fmt::format("{}{}:s{}({:.1f},{:.1f})", sideOf(*o)?'O':'U', k?"K":o->name.substr(7), p?(int)p->state:(int)k->state,o->position().x,o->position().z);};
-        /*DBG*/ fmt::print("T {:.2f} {} b({:.1f},{:.2f},{:.1f}) v{:.0f} own={} | {} {} | {} {} dl={:.0f}\n", report.simulatedSeconds, nameOfState(match_), b.x,b.y,b.z, glm::length(ball_.BallRigidbody->velocity), who(ball_.owner), who(ball_.nearestOf(match_.players)), who(ball_.nearestOf(match_.opponents)), who(match_.goalKeeperOwn), who(match_.goalKeeperOpponent), deadlock_);}
     }
     bool isStuck() const { return stoppage_ > kLongestStoppageSeconds; }
 

@@ -65,6 +65,7 @@ void buildShootingRig() {
     // A keeper needs a director in open play; this one has no teams and never runs.
     auto& director = addStage({5, 3.5f, 7}, {0, 0.5f, 21}).add<CoreGame>();
     director.maleOpponents = director.femaleOpponents = director.bombInitializer = engine::spawn("Nobody");
+    director.playerMat = director.opponentMat = engine::makeMaterial({});
     director.setEnabled(false);
     addPitchBodies();
     director.Ball = director.sphere = addBall(kSpot);
