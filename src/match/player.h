@@ -88,7 +88,7 @@ public:
     void SetRandomDistanceToShoot();
     void CheckRayCollision(float distance);
 
-    private:
+private:
     void onCreate() override;
     void onStart() override;
     void onFrame() override;

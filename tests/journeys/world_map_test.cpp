@@ -8,6 +8,7 @@
 #include "content/art/stadium/stadium.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "match/ball.h"
 #include "match/core_game.h"
 #include "playtest/bot.h"
 #include "playtest/match_control.h"

@@ -35,7 +35,8 @@ protected:
     /// Sends the ball off from there, as if `toucher` had played it.
     static void playBall(engine::Handle<engine::Object> toucher, engine::Vec3 from, engine::Vec3 velocity) {
         CoreGame& match = *CoreGame::inGame;
-        for (const auto& keeper : {match.goalKeeperOwn, match.goalKeeperOpponent}) keeper->get<GoalKeeper>()->returnToGoal();
+        for (const auto& keeper : {match.goalKeeperOwn, match.goalKeeperOpponent})
+            keeper->get<GoalKeeper>()->returnToGoal();
         match.lastTouched = toucher;
         match.Ball->owner = nullptr;
         match.Ball->endPass();

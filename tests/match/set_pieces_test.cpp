@@ -31,30 +31,32 @@ constexpr BallOut kBallsOut[]{
 
 TEST_F(SetPieces, GoToTheRightSideAtTheRightEndAndPutTheBallIntoPlayInBothHalves) {
     for (const int opponent : {0, 1}) {
-        inOpenPlay([&](Game& game, CoreGame& match) {
-            const Vec3 mirror{1, 1, opponent == 0 ? 1 : -1};
-            for (const BallOut& out : kBallsOut) {
-                SCOPED_TRACE(fmt::format("{} in half {}", out.what, opponent + 1));
-                playBall(engine::findByTag(out.lastTouch), out.from * mirror, out.velocity * mirror);
-                ASSERT_TRUE(reaches(game, out.waitsIn, 3));
-                game.runFrames(2);
-                const auto taker = out.waitsIn == GOAL_KICK_KICKING ? match.goalKeeper : match.candidateToThrowIn;
-                const Vec3 spot = taker->position();
-                EXPECT_EQ(taker->tag, out.takenBy);
-                EXPECT_NEAR(spot.z, out.from.z * mirror.z, 3);
+        inOpenPlay(
+            [&](Game& game, CoreGame& match) {
+                const Vec3 mirror{1, 1, opponent == 0 ? 1 : -1};
+                for (const BallOut& out : kBallsOut) {
+                    SCOPED_TRACE(fmt::format("{} in half {}", out.what, opponent + 1));
+                    playBall(engine::findByTag(out.lastTouch), out.from * mirror, out.velocity * mirror);
+                    ASSERT_TRUE(reaches(game, out.waitsIn, 3));
+                    game.runFrames(2);
+                    const auto taker = out.waitsIn == GOAL_KICK_KICKING ? match.goalKeeper : match.candidateToThrowIn;
+                    const Vec3 spot = taker->position();
+                    EXPECT_EQ(taker->tag, out.takenBy);
+                    EXPECT_NEAR(spot.z, out.from.z * mirror.z, 3);
 
-                EXPECT_EQ(match.isWaitingForUser(), out.takenBy == tags::kOwnPlayer);
-                if (match.isWaitingForUser()) {
-                    EXPECT_FALSE(reaches(game, PLAYING, 5));
-                    game.tap("passButtonPressed");
+                    EXPECT_EQ(match.isWaitingForUser(), out.takenBy == tags::kOwnPlayer);
+                    if (match.isWaitingForUser()) {
+                        EXPECT_FALSE(reaches(game, PLAYING, 5));
+                        game.tap("passButtonPressed");
+                    }
+                    ASSERT_TRUE(reaches(game, PLAYING, 4));
+                    game.wait(0.4);
+                    EXPECT_EQ(match.state, PLAYING);
+                    EXPECT_GT(glm::distance(match.Ball->position(), spot), 3);
+                    EXPECT_TRUE(HudButtonListener::share->Kick->isActive());
                 }
-                ASSERT_TRUE(reaches(game, PLAYING, 4));
-                game.wait(0.4);
-                EXPECT_EQ(match.state, PLAYING);
-                EXPECT_GT(glm::distance(match.Ball->position(), spot), 3);
-                EXPECT_TRUE(HudButtonListener::share->Kick->isActive());
-            }
-        }, opponent);
+            },
+            opponent);
     }
 }
 

@@ -145,8 +145,8 @@ void Bot::act(const Intent& intent) {
         const engine::Object& camera = CoreGame::inGame->object();
         const Vec3 right = level(camera.right()), up = level(camera.forward());
         const Vec3 heading = engine::turnAbout(engine::kUp, whim_.real(-1, 1) * kThumbErrorDegrees) * intent.heading;
-        axes = glm::normalize(engine::Vec2{glm::dot(heading, right) / glm::dot(right, right),
-                                           glm::dot(heading, up) / glm::dot(up, up)});
+        axes = glm::normalize(
+            engine::Vec2{glm::dot(heading, right) / glm::dot(right, right), glm::dot(heading, up) / glm::dot(up, up)});
     }
     thumb_.hold(axes);
     hold(kPass, intent.passes);

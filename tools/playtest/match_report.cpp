@@ -56,7 +56,9 @@ public:
 private:
     Tally& tally(Side side) { return report.tallies[side][match_.bFirstHalf / 2]; }
     /// The z of the goal that the side defends, by the rules of the game rather than by the scene.
-    float homeZ(Side side) const { return pitch::kHalfLength * ((side == Side::kOwn) == (match_.bFirstHalf == 0) ? 1 : -1); }
+    float homeZ(Side side) const {
+        return pitch::kHalfLength * ((side == Side::kOwn) == (match_.bFirstHalf == 0) ? 1 : -1);
+    }
 
     void watchPossession();
     void noteRelease(const Player& kicker);
@@ -139,15 +141,17 @@ void Spectator::watchHealth() {
     for (const CoreGame::Team* team : {&match_.players, &match_.opponents}) {
         for (const auto& member : *team) isInPlace &= isOnPitch(member->position(), 100);
     }
-    for (const auto& keeper : {match_.goalKeeperOwn, match_.goalKeeperOpponent}) isInPlace &= isOnPitch(keeper->position(), 100);
+    for (const auto& keeper : {match_.goalKeeperOwn, match_.goalKeeperOpponent})
+        isInPlace &= isOnPitch(keeper->position(), 100);
     report.framesAstray += !isInPlace;
 }
 
 }  // namespace
 
 Tally& Tally::operator+=(const Tally& other) {
-    for (const auto count : {&Tally::goals, &Tally::shotsOnTarget, &Tally::shotsSaved, &Tally::passes, &Tally::passesReceived,
-                             &Tally::throwIns, &Tally::corners, &Tally::goalKicks, &Tally::framesWithBall}) {
+    for (const auto count :
+         {&Tally::goals, &Tally::shotsOnTarget, &Tally::shotsSaved, &Tally::passes, &Tally::passesReceived,
+          &Tally::throwIns, &Tally::corners, &Tally::goalKicks, &Tally::framesWithBall}) {
         this->*count += other.*count;
     }
     return *this;

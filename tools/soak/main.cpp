@@ -99,7 +99,8 @@ struct Series {
 
 void print(std::string_view title, const Series& series) {
     fmt::print("\n{}: {} matches, won {}, lost {}\n", title, series.matches, series.won, series.lost);
-    fmt::print("                  goals  on target  saved  passes  received  throw-ins  corners  goal kicks  ball (s)\n");
+    fmt::print(
+        "                  goals  on target  saved  passes  received  throw-ins  corners  goal kicks  ball (s)\n");
     for (const int side : {0, 1}) {
         for (const int half : {0, 1}) {
             const Tally& t = series.sum.tallies[side][half];
@@ -157,8 +158,9 @@ int main(int count, char** words) try {
         spent += processorSeconds;
         if (report.isSound() && faults == 0) continue;
         ++unsound;
-        fmt::print("seed {}: full time {}, {} faults, {} frames astray, stoppage {:.0f} s, deadlock {:.0f} s\n", all.matches,
-                   report.reachedFullTime, faults, report.framesAstray, report.longestStoppage, report.longestDeadlock);
+        fmt::print("seed {}: full time {}, {} faults, {} frames astray, stoppage {:.0f} s, deadlock {:.0f} s\n",
+                   all.matches, report.reachedFullTime, faults, report.framesAstray, report.longestStoppage,
+                   report.longestDeadlock);
     }
     for (std::size_t i = 0; i < series.size(); ++i) print(kPairings[i].title, series[i]);
     fmt::print("\n{:.0f} simulated seconds a processor second\n", simulated / spent);

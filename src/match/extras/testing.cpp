@@ -15,7 +15,8 @@ void Testing::onFrame() {
     if (!testing) return;
     const CoreGame& match = *CoreGame::inGame;
     if (wasKeyReleased(Key::A) || wasKeyReleased(Key::S)) {
-        for (const auto& keeper : {match.goalKeeperOwn, match.goalKeeperOpponent}) keeper->setActive(wasKeyReleased(Key::S));
+        for (const auto& keeper : {match.goalKeeperOwn, match.goalKeeperOpponent})
+            keeper->setActive(wasKeyReleased(Key::S));
     }
     for (const auto& hidden : {oppo, bomb, timeText}) {
         if (hidden && wasKeyReleased(Key::O)) hidden->setActive(false);
