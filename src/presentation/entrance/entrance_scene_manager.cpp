@@ -34,6 +34,11 @@ int EntranceSceneManager::opponentShirtAgainst(int ownKit) {
     return RandomOpponentShirt;
 }
 
+bool EntranceSceneManager::opponentsAreWomen() {
+    return GameModeManager::mode == GameMode::WORLDMAP &&
+           CoreLevels::levelsArray[opponentIndex()].challengeType == challenges::kWomen;
+}
+
 void EntranceSceneManager::onStart() {
     GameConstants::loadMySelectedTeam();
     ownFlag->texture = FlagScript::flagOf(ControllerScript::team1Name);
@@ -44,8 +49,7 @@ void EntranceSceneManager::onStart() {
     playerMat->texture = Textures::load(sprites::kit(ownKit));
     opponentMat->texture = Textures::load(sprites::kit(RandomOpponentShirt));
 
-    const bool women = GameModeManager::mode == GameMode::WORLDMAP &&
-                       CoreLevels::levelsArray[opponentIndex()].challengeType == challenges::kWomen;
+    const bool women = opponentsAreWomen();
     maleOpponents->setActive(!women);
     femaleOpponents->setActive(women);
 

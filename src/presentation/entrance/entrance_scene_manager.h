@@ -10,6 +10,8 @@ public:
     static inline int RandomOpponentShirt = 0;
     /// That kit, drawn anew if there is none yet or it cannot be told from the own one.
     static int opponentShirtAgainst(int ownKit);
+    /// Holds until the versus screen starts the match.
+    static bool opponentsAreWomen();
 
     engine::MaterialRef ownFlag, opponentFlag, playerMat, opponentMat;
     engine::Handle<engine::Object> maleOpponents, femaleOpponents, skipMenu;

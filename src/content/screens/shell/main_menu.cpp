@@ -108,7 +108,8 @@ Node drawer(MainMenuListener& menu) {
     Node buttons = panel({grid(3, 10, {
         shortcut("Rate us", "star").onTap(menu, HANDLER(MainMenuListener, doRateMe)),
         shortcut("Store page", "cart").onTap(menu, HANDLER(MainMenuListener, RateUsButtonClicked)),
-        shortcut("Awards", "medal").onTap(menu, HANDLER(MainMenuListener, OpenPlayerAchievementMenu)),
+        shareButton().fill().padding(0, 0, 0, 30)
+            .child(caption("Share").colour(kText).anchored(anchor::kBottom, {0, -12})),
         shortcut("Videos", "video").onTap(menu, HANDLER(MainMenuListener, youtubeChannelButtonClicked)),
         shortcut("Follow us", "people").onTap(menu, HANDLER(MainMenuListener, FacebookButtonClicked)),
         shortcut("More games", "grid").onTap(menu, HANDLER(MainMenuListener, moreGamesButtonClicked)),
@@ -127,7 +128,7 @@ void buildMainMenu(Object& root) {
         drawer(menu),
         row({
             iconButton("exit", kRedFace).onTap(menu, HANDLER(MainMenuListener, exitButton)),
-            shareButton(),
+            iconButton("medal", kGoldFace).onTap(menu, HANDLER(MainMenuListener, OpenPlayerAchievementMenu)),
             iconButton("more", kSlateFace).onTap(menu, HANDLER(MainMenuListener, toggleDrawer)),
         }).gap(10),
     }).gap(10).padding(0, 0, 0, 10).gravity(anchor::kLeft).fill();

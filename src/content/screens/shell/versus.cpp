@@ -5,6 +5,7 @@
 #include "content/screens/kit.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/tween_components.h"
+#include "presentation/entrance/entrance_scene_manager.h"
 #include "state/sprite_paths.h"
 #include "state/template_paths.h"
 
@@ -27,6 +28,10 @@ std::string_view nameOfMode() {
         case SUDDEN_DEATH: return "Knockout";
         default: return "Next match";
     }
+}
+
+Build opponentBuild() {
+    return EntranceSceneManager::opponentsAreWomen() ? Build::Woman : Build::Man;
 }
 
 Node strength(Handle<engine::Image>& bar, Handle<engine::Label>& percentage, Colour colour) {
@@ -97,7 +102,7 @@ void buildVersus(Object& root) {
     const Node middle = stack({
         figureView({.kit = versus.ownKit, .clip = "", .turnDegrees = -25})
             .size(figure.x, figure.y).anchored(anchor::kCentre, {-115, -16}),
-        figureView({.kit = versus.opponentKit, .looks = 3, .clip = "", .turnDegrees = 25})
+        figureView({.kit = versus.opponentKit, .build = opponentBuild(), .looks = 3, .clip = "", .turnDegrees = 25})
             .size(figure.x, figure.y).anchored(anchor::kCentre, {115, -16}),
         picture(kVersusArt, 140, 140).with<engine::TweenScale>(Vec3{2}, Vec3{1}, slam),
     }).fillHeight().fillWidth(1.15f)

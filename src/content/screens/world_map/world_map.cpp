@@ -83,7 +83,7 @@ void layOutMap(Object& root, WorldMapScreen& map, const std::string& className, 
         .onTap(className + ".watchVideoButton", [&map](Object&) { map.watchVideoButton(); });
     page(root, {
         .back = back,
-        .title = title("World Map"),
+        .title = title("World map"),
         .aside = aside,
         .body = sea({continentView(map, className), teamView(map, className, videoMarker)}),
     });
