@@ -109,7 +109,7 @@ Node drawer(MainMenuListener& menu) {
         shortcut("Rate us", "star").onTap(menu, HANDLER(MainMenuListener, doRateMe)),
         shortcut("Store page", "cart").onTap(menu, HANDLER(MainMenuListener, RateUsButtonClicked)),
         shareButton().fill().padding(0, 0, 0, 30)
-            .child(caption("Share").colour(kText).anchored(anchor::kBottom, {0, -12})),
+            .child(caption("Share").colour(kText).width(88).anchored(anchor::kBottom, {0, -12})),
         shortcut("Videos", "video").onTap(menu, HANDLER(MainMenuListener, youtubeChannelButtonClicked)),
         shortcut("Follow us", "people").onTap(menu, HANDLER(MainMenuListener, FacebookButtonClicked)),
         shortcut("More games", "grid").onTap(menu, HANDLER(MainMenuListener, moreGamesButtonClicked)),
