@@ -1,5 +1,6 @@
-#include <gmock/gmock.h>
-
+#include "engine/device/device.h"
+#include "playtest/match_control.h"
+#include "support/menus.h"
 #include "engine/storage/preferences.h"
 #include "platform/services/journal.h"
 #include "services/analytics/analytic_constants.h"
@@ -11,6 +12,33 @@ namespace {
 
 using enum AnalyticsManager::levelState;
 using Analytics = ServicesJourney;
+
+TEST_F(Analytics, AFirstMatchLeavesItsEventsWithTheirExactKeys) {
+    launch([&](Game& game) {
+        // Long enough on the title for the delay after the launch to pass.
+        reachAdverts(game);
+        game.wait(10);
+        reachMainMenu(game);
+        game.press("quickButtonClicked");
+        startMatch(game);
+        playtest::finishMatch(game, 2, 0);
+        game.press(playtest::kRoundUpContinue);
+        game.waitForButton("ResumeButtonClicked");
+
+        const std::string version = engine::device().productVersion();
+        Json sent;
+        for (const Json& entry : journal("analytics.jsonl")) sent.push_back({entry["event"], entry["parameters"]});
+        const auto event = [](const char* name, const std::string& key, const Json& value) {
+            return Json::array({name, Json::object({{key, value}})});
+        };
+        const std::string advertKey = "Adtype (v_" + version + ")";
+        EXPECT_EQ(sent, Json::array({event("AdsLoadStatus", "state_" + version, "LOCAL"),
+                                     event("GameStart", "State", "Started"),
+                                     event("AdServed", advertKey, "FB-STATIC"),
+                                     event("AdServed", advertKey, "CASE-OFF"),
+                                     event("Levels", "LEVEL_ENDED", 0)}));
+    });
+}
 
 TEST_F(Analytics, ALevelIsReportedAsStartedAndAsEndedOnceEver) {
     const auto play = [](Game&) {

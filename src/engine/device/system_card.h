@@ -25,8 +25,8 @@ inline constexpr std::string_view kVideo = "System/Video";
 class SystemCard : public Behaviour {
 public:
     Handle<Label> title, message;
-    /// A banner's box, for the platform to size and place.
-    Handle<Widget> body;
+    /// A banner's box and the strip across the screen behind it, for the platform to size and place.
+    Handle<Widget> body, strip;
     Handle<Label> countdown;
     Handle<Image> progress;
     /// What a video shows while it plays, and once it has played to its end.

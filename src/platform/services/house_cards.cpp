@@ -78,17 +78,22 @@ private:
     }
 
     void onCreate() override {
-        engine::Layout& layout = object().get<SystemCard>()->body->layout;
+        const auto card = object().get<SystemCard>();
+        engine::Layout& layout = card->body->layout;
         layout.size = Vec2(place_.size) * kBannerScale;
         layout.anchor = place_.offset ? anchor::kTop : kBannerAnchors[static_cast<int>(place_.position)];
         layout.offset = place_.offset.value_or(Vec2{}) * kBannerScale;
+
+        card->strip->layout.anchor = layout.anchor;
+        const bool atEdge = !place_.offset && place_.position != BannerPosition::Center;
+        card->strip->layout.size.y = atEdge ? layout.size.y : 0;
     }
     void onDisable() override { reserveEdges(); }
 
     BannerPlace place_;
 };
 
-/// Follows the size of the screen, and takes the banner down after its owner.
+/// Follows the size of the screen, makes way for a full-screen card, and takes the banner down after its owner.
 class BannerWatch : public engine::Behaviour {
 public:
     explicit BannerWatch(engine::Handle<engine::Tracked> owner) : owner_(std::move(owner)) {}
@@ -96,6 +101,7 @@ public:
 private:
     void onLateFrame() override {
         BannerShow::reserveEdges();
+        for (engine::Object* part : object().children()) part->setActive(!engine::isGameHeld());
         if (!owner_) object().destroy();
     }
 

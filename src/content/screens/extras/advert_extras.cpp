@@ -107,7 +107,8 @@ void buildButtonBench() {
     root.add<AdtestingButtons>();
     std::vector<Node> nodes{backdrop()};
     for (const AdtestingButtons::Entry& entry : AdtestingButtons::entries()) {
-        Node face = stack({literal(entry.caption).fontSize(kTextSize).fill()}).background(kBlueFace).named(entry.caption);
+        Node face = stack({literal(entry.caption).fontSize(kTextSize).fill()}).padding(6)
+            .background(kBlueFace).named(entry.caption);
         face.onTap("AdtestingButtons.press", [&entry](Object&) { entry.action(); });
         nodes.push_back(placed(face, entry.place));
     }

@@ -14,6 +14,7 @@
 #include "presentation/hud/hud_script.h"
 #include "presentation/hud/score_hud.h"
 #include "presentation/hud/scorer_time_hud.h"
+#include "services/adverts/banner_scripts.h"
 #include "state/controller_script.h"
 #include "state/sprite_paths.h"
 #include "state/tags.h"
@@ -132,6 +133,7 @@ void addMatchHud(CoreGame& game, InGameCameraScript& cameras) {
 void addIntroPanel(CoreGame& game) {
     Object& shade = engine::spawn("Intro shade");
     shade.tag = tags::kCutScene;
+    shade.add<CutSceneBannerAd>();
     canvas(shade, Layer::Backdrop, {
         stack().fillWidth().height(300).anchored(anchor::kBottom)
             .background({.top = kNight.withAlpha(0), .bottom = kNight.withAlpha(0.75f)}),

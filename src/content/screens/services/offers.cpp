@@ -1,12 +1,10 @@
 #include "content/art/logo.h"
 #include "content/art/painter.h"
-#include "content/screens/figure_view.h"
 #include "content/screens/kit.h"
 #include "engine/scene/scene.h"
 #include "services/adverts/earn_coins_menu_listener.h"
 #include "services/adverts/plugin_call_backs_manager.h"
 #include "services/promotion/rate_us_menu_listener.h"
-#include "state/clip_names.h"
 #include "state/template_paths.h"
 
 namespace content {
@@ -55,13 +53,14 @@ void buildEarnCoins(Object& root) {
         .back = backButton().onTap(menu, HANDLER(EarnCoinsMenuListener, backButtonClicked)),
         .title = title("Earn coins"),
         .body = row({
-            figureView({.clip = clips::kCelebrations[6]}).width(340).fillHeight(),
+            // The left side stays open for the figure in the scene behind.
+            spacer(),
             panel({
                 row({icon("video", 130).colour(kSky), icon("right", 56).colour(kSoftText),
                      coins(PluginCallBacksManager::kRewardCoins, 110)}).gap(28),
                 paragraph("Watch a short video to its end and the coins are yours, as often as you like.").fontSize(32),
                 mainButton("Watch a video", "video").onTap(menu, HANDLER(EarnCoinsMenuListener, ShowRewardVideo)),
-            }).width(720).gap(32).padding(48, 44),
+            }).width(830).gap(40).padding(64, 44),
         }).gap(kMargin),
     });
 }

@@ -1,4 +1,6 @@
 #include "content/art/logo.h"
+#include "content/art/menu_art.h"
+#include "content/art/trophies.h"
 #include "content/screens/kit.h"
 #include "engine/device/system_card.h"
 #include "engine/scene/scene.h"
@@ -64,14 +66,16 @@ Node advertMark() {
 void buildBanner(Object& root) {
     auto& card = root.add<SystemCard>();
     canvas(root, Layer::System, {
+        stack().fillWidth().background({.top = kNight}).as(card.strip),
         row({picture(kLogoPicture, 140, 55), paragraph(kSlogan).fontSize(24).colour(kGold)})
             .gap(8).padding(14, 0).blocksTouches().as(card.body)
             .background({.top = rgb(0x2569d0), .bottom = rgb(0x123a8a), .radius = 12, .border = kSky}),
     });
 }
 
-Node feature(std::string_view iconName, std::string_view english, const BoxStyle& face) {
-    return column({icon(iconName, 72), paragraph(english)}).size(240, 180).gap(8).padding(12).background(face);
+Node feature(std::string_view art, std::string_view english, const BoxStyle& face) {
+    return column({picture(art, 140, 140), paragraph(english).fontSize(24).fill()})
+        .size(250, 220).padding(10).background(face);
 }
 
 /// Pops up after `delay` seconds, although the game is held.
@@ -88,9 +92,9 @@ void showHouseCard(Object& root, float pace, std::vector<Node> controls) {
             picture(kLogoPicture, 640, 250),
             headline(kSlogan).fontSize(52),
             row({
-                entering(feature("globe", "Conquer the world map", kTealFace), pace),
-                entering(feature("bomb", "Dodge the bombs", kRedFace), 2 * pace),
-                entering(feature("trophy", "Lift the cup", kGoldFace), 3 * pace),
+                entering(feature(kWorldMapArt, "Conquer the world map", kTealFace), pace),
+                entering(feature(kEmblemPicture, "Dodge the bombs", kRedFace), 2 * pace),
+                entering(feature(kWorldCupTrophy, "Lift the cup", kPurpleFace), 3 * pace),
             }).gap(kMargin),
         }).gap(kMargin),
         advertMark().anchored(anchor::kTopLeft, {kMargin, kMargin}),
