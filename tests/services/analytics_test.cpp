@@ -1,12 +1,12 @@
 #include "engine/device/device.h"
-#include "playtest/match_control.h"
-#include "support/menus.h"
 #include "engine/storage/preferences.h"
 #include "platform/services/journal.h"
+#include "playtest/match_control.h"
 #include "services/analytics/analytic_constants.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/services_journey.h"
 #include "state/game_constants.h"
+#include "support/menus.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ TEST_F(Analytics, AFirstMatchLeavesItsEventsWithTheirExactKeys) {
         reachAdverts(game);
         game.wait(10);
         reachMainMenu(game);
-        game.press("quickButtonClicked");
-        startMatch(game);
+        playtest::loadMatch(game, GameMode::QUICK_MATCH, "America", 0);
         playtest::finishMatch(game, 2, 0);
         game.press(playtest::kRoundUpContinue);
         game.waitForButton("ResumeButtonClicked");
@@ -33,10 +32,8 @@ TEST_F(Analytics, AFirstMatchLeavesItsEventsWithTheirExactKeys) {
         };
         const std::string advertKey = "Adtype (v_" + version + ")";
         EXPECT_EQ(sent, Json::array({event("AdsLoadStatus", "state_" + version, "LOCAL"),
-                                     event("GameStart", "State", "Started"),
-                                     event("AdServed", advertKey, "FB-STATIC"),
-                                     event("AdServed", advertKey, "CASE-OFF"),
-                                     event("Levels", "LEVEL_ENDED", 0)}));
+                                     event("GameStart", "State", "Started"), event("AdServed", advertKey, "FB-STATIC"),
+                                     event("AdServed", advertKey, "CASE-OFF"), event("Levels", "LEVEL_ENDED", 0)}));
     });
 }
 
