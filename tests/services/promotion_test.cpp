@@ -91,6 +91,7 @@ TEST_F(Promotion, TheRatePopUpLeavesTheGameRunningAndCountsAsOffered) {
 TEST_F(Promotion, SharingWritesThePictureAndHandsItOver) {
     launch([&](Game& game) {
         reachMainMenu(game);
+        game.press("toggleDrawer");
         game.press("shareImage");
         game.press("dismiss");
         const auto shares = journal("shares.jsonl");

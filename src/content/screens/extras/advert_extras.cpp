@@ -54,7 +54,8 @@ void buildSlidingPanel(Object& root) {
 template <class T, class Method>
 Node probe(T& target, engine::Handler<Method> handler, auto... arguments) {
     const std::string_view name = handler.name;
-    const std::string caption = (std::string(name.substr(name.find('.') + 1)) + ... + (" " + std::to_string(arguments)));
+    const std::string caption =
+        (std::string(name.substr(name.find('.') + 1)) + ... + (" " + std::to_string(arguments)));
     return stack({literal(caption).fontSize(kSmallText)}).height(kTouchSize).fillWidth().padding(6, 0)
         .background(kBlueFace).named(caption).onTap(target, handler, arguments...);
 }
@@ -98,7 +99,8 @@ void buildPolicyBench() {
 Node placed(Node node, engine::Rect place) {
     const auto gapOf = [](float share) { return stack().fillWidth(share).fillHeight(share); };
     const Node line = row({gapOf(place.origin.x), node.fillWidth(place.size.x).fillHeight(), gapOf(1 - place.end().x)});
-    return column({gapOf(place.origin.y), Node(line).fillWidth().fillHeight(place.size.y), gapOf(1 - place.end().y)}).fill();
+    return column({gapOf(place.origin.y), Node(line).fillWidth().fillHeight(place.size.y), gapOf(1 - place.end().y)})
+        .fill();
 }
 
 void buildButtonBench() {
@@ -140,8 +142,10 @@ void buildAdapterBench() {
         secondButtons.push_back(probe(second, handler));
     }
     showBench(root, icon("globe").colour(kGreen).with<CheckIfInternet>(), row({
-        panel({literal("First network"), grid(2, kGap, firstButtons).fillWidth()}).fillWidth(),
-        panel({literal("Second network"), grid(2, kGap, secondButtons).fillWidth()}).fillWidth(),
+        panel({literal("First network"), grid(1, 6, firstButtons).fillWidth()}).fillWidth(),
+        // Room for the centred banner.
+        stack().width(340),
+        panel({literal("Second network"), grid(1, 6, secondButtons).fillWidth()}).fillWidth(),
     }).gap(kGap).gravity(anchor::kTop));
 }
 

@@ -24,8 +24,8 @@ Node promotedGame(PopupView& exit, std::string_view iconName, const BoxStyle& fa
 }
 
 void buildNoPromotion(Object& root) {
-    stack({picture(kLogoPicture, 540, 211)}).fill().background({.top = kSky.shaded(0.85f), .bottom = rgb(0x1746a8), .radius = 16})
-        .buildOn(root);
+    stack({picture(kLogoPicture, 540, 211)}).fill()
+        .background({.top = kSky.shaded(0.85f), .bottom = rgb(0x1746a8), .radius = 16}).buildOn(root);
 }
 
 void buildExitPanel(Object& root, PopupView& exit) {

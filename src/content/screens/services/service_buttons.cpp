@@ -21,7 +21,8 @@ Node moreGamesButton() {
     const auto ask = [](Object& button) { button.get<MoreGamesButtonManager>()->MoreGamesButtonClicked(); };
     const Node badge = stack({literal("").fontSize(theme::kSmallText)}).size(30, 30)
         .background({.top = theme::kRed, .radius = 15, .border = theme::kText}).anchored(anchor::kTopRight, {8, -8});
-    return iconButton("grid", theme::kPurpleFace).child(badge).onTap("MoreGamesButtonManager.MoreGamesButtonClicked", ask)
+    return iconButton("grid", theme::kPurpleFace).child(badge)
+        .onTap("MoreGamesButtonManager.MoreGamesButtonClicked", ask)
         .then([](Object& button) {
             button.add<MoreGamesButtonManager>().notificationsCountLabel = button.getInChildren<engine::Label>();
         });

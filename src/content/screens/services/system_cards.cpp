@@ -29,8 +29,10 @@ void buildRating(Object& root) {
     canvas(root, Layer::System, {
         row({
             icon("star", 56).colour(kGold),
-            column({text().fontSize(32).as(card.title), paragraph().fontSize(kSmallText).colour(kSoftText).as(card.message)})
-                .fillWidth(),
+            column({
+                text().fontSize(32).as(card.title),
+                paragraph().fontSize(kSmallText).colour(kSoftText).as(card.message),
+            }).fillWidth(),
             button("Rate now", "", kGreenFace).onTap(card, HANDLER(SystemCard, accept)),
             button("Later", "", kSlateFace).minWidth(110).onTap(card, HANDLER(SystemCard, postpone)),
             closes(iconButton("close", kRedFace), card),
