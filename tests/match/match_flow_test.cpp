@@ -50,6 +50,7 @@ TEST_F(MatchFlow, AGoalOnTheWhistleCountsButStartsNoCelebration) {
         shootIn(match);
         ASSERT_TRUE(game.waitUntil([&] { return match.isGoalScored; }, 1));
         playtest::setGameSeconds(2700);
+        CoreGame::gameTime = 45;
         ASSERT_TRUE(reaches(game, BREAK_TIME, 0.2));
         match.skipCelebration();
         EXPECT_FALSE(game.waitUntil([&] { return match.state != BREAK_TIME; }, 10));

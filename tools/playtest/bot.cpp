@@ -26,7 +26,7 @@ constexpr int kLooksBeforeSetPiece = 5;
 constexpr float kThumbErrorDegrees = 15;
 
 // In metres from the goal.
-constexpr float kWindUpDistance = 20, kShootingDistance = 14, kBylineDistance = 4;
+constexpr float kWindUpDistance = 20, kShootingDistance = 14, kBylineDistance = 2.5f;
 /// Lanes beyond this are the wings.
 constexpr float kWingX = 11;
 

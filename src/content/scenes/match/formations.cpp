@@ -18,7 +18,7 @@ using Formation = std::array<Spot, 10>;
 // clang-format off
 constexpr std::array<Formation, 3> kFormations{{
     {{{ATTACKER, 0, -10}, {MIDDLER, 4, 2}, {DEFENDER, 0, 13}, {MIDDLER, -4, 5}, {DEFENDER, -7, 14},
-      {DEFENDER, 7, 14}, {ATTACKER, 12, -11}, {MIDDLER, 14, 3}, {ATTACKER, -12, -11}, {MIDDLER, -14, 1}}},
+      {DEFENDER, 7, 14}, {ATTACKER, 13.5f, -11}, {MIDDLER, 15.5f, 3}, {ATTACKER, -13.5f, -11}, {MIDDLER, -15.5f, 1}}},
     {{{ATTACKER, 0, -14}, {MIDDLER, 0, 5}, {DEFENDER, 3.5f, 14}, {DEFENDER, -3.5f, 14}, {DEFENDER, -12, 12},
       {DEFENDER, 12, 12}, {ATTACKER, 12.5f, -9}, {ATTACKER, 6, -4}, {ATTACKER, -12.5f, -9}, {ATTACKER, -6, -6}}},
     {{{ATTACKER, 0, -13}, {MIDDLER, 0, 5}, {DEFENDER, 3.5f, 14}, {DEFENDER, -3.5f, 14}, {DEFENDER, -12, 12},
