@@ -94,7 +94,6 @@ public:
     bool isGoalScored = false;
     /// 0 in the first half, 2 in the second.
     int bFirstHalf = 0;
-    bool isHalfTime = false;
     /// Both are set when the intro ends.
     bool shouldKickOffNow = false;
     bool isCutSceneEnd = false;

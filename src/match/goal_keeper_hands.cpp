@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "match/animation_parameters.h"
 #include "match/ball.h"
@@ -52,7 +53,8 @@ void GoalKeeper::catchBall(float height) {
 
     playSound(kick);
     state = height > kChestHeight ? GET_BALL_UP : GET_BALL;
-    if (height >= kAnkleHeight) startNewAnimation(kAction, state == GET_BALL_UP ? kHighCatchClip : kLowCatchClip);
+    if (height < kAnkleHeight) return engine::log("working");
+    startNewAnimation(kAction, state == GET_BALL_UP ? kHighCatchClip : kLowCatchClip);
 }
 
 // A catch is over when the rest state has replaced its blend value.

@@ -4,6 +4,7 @@
 #include "career/challenges/core_levels.h"
 #include "career/game_mode_manager.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/physics/physics.h"
 #include "engine/random.h"
 #include "engine/scene/tween.h"
@@ -229,7 +230,9 @@ void Player::onContactStay(const engine::Contact& contact) {
 void Player::UpdateGameStatsPassValues() {
     if (!coreGame || !std::exchange(coreGame->gameStatsUpdate, false)) return;
     ++(isOpponent() ? GameStatsScript::otherTeamPasses : GameStatsScript::ownTeamPasses);
-    if (isOpponent() || GameModeManager::mode != GameMode::WORLDMAP || CoreLevels::currentLevel().levelUnlocked) return;
+    if (isOpponent()) return;
+    if (CoreLevels::currentLevel().levelUnlocked) return engine::log("Level Unlocked");
+    if (GameModeManager::mode != GameMode::WORLDMAP) return;
     ++CoreLevels::instance->passPerGoals;
     HudButtonListener::share->statusUpdate();
 }

@@ -26,7 +26,7 @@ constexpr int kLooksBeforeSetPiece = 5;
 constexpr float kThumbErrorDegrees = 15;
 
 // In metres from the goal.
-constexpr float kWindUpDistance = 20, kShootingDistance = 14, kBylineDistance = 2.5f;
+constexpr float kWindUpDistance = 20, kShootingDistance = 14, kBylineDistance = 3;
 /// Lanes beyond this are the wings.
 constexpr float kWingX = 11;
 

@@ -129,7 +129,10 @@ void Spectator::watchHealth() {
     stoppage_ = isOpenPlay ? 0 : stoppage_ + kFrameSeconds;
     report.longestStoppage = std::max(report.longestStoppage, stoppage_);
 
-    if (!isOpenPlay || glm::distance(restingPlace_, ball_.position()) > 2) {
+    // The user is free to stand on the ball.
+    const auto carrier = ball_.owner ? ball_.owner->get<Player>() : nullptr;
+    const bool isUsersChoice = carrier && carrier->state == Player::Player_State::CONTROLLING;
+    if (!isOpenPlay || isUsersChoice || glm::distance(restingPlace_, ball_.position()) > 2) {
         restingPlace_ = ball_.position();
         deadlock_ = 0;
     }

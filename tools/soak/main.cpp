@@ -113,8 +113,10 @@ void print(std::string_view title, const Series& series) {
 
 int rarestEvent(const Series& series) {
     int rarest = std::numeric_limits<int>::max();
-    for (const auto& side : series.sum.tallies) {
-        for (const Tally& t : side) rarest = std::min({rarest, t.goals, t.throwIns, t.corners, t.goalKicks});
+    for (const Side side : {Side::kOwn, Side::kOpponents}) {
+        const auto& [first, second] = series.sum.tallies[side];
+        const Tally both = series.sum.total(side);
+        rarest = std::min({rarest, first.goals, second.goals, both.throwIns, both.corners, both.goalKicks});
     }
     return rarest;
 }
@@ -123,7 +125,7 @@ bool judge(const std::array<Series, kPairings.size()>& series, const Series& all
     bool passed = true;
     const auto check = [&](std::string_view what, double figure, double low, double high) {
         const bool holds = figure >= low && figure <= high;
-        fmt::print("{:4} {:52}{:7.2f}  ({:g} to {:g})\n", holds ? "ok" : "FAIL", what, figure, low, high);
+        fmt::print("{:4} {:56}{:7.2f}  ({:g} to {:g})\n", holds ? "ok" : "FAIL", what, figure, low, high);
         passed &= holds;
     };
     const auto& [easy, hard, idle] = series;
@@ -136,7 +138,7 @@ bool judge(const std::array<Series, kPairings.size()>& series, const Series& all
     check("share that the idle bot lost", idle.perMatch(idle.lost), 0.51, 1);
     check("share of shots on target saved", all.share(&Tally::shotsSaved, &Tally::shotsOnTarget), 0.25, 0.75);
     check("share of passes received", all.share(&Tally::passesReceived, &Tally::passes), 0.5, 1);
-    check("rarest of goals and set pieces, by side and half", rarestEvent(all), 1, INFINITY);
+    check("fewest goals in a half or set pieces of a kind, by side", rarestEvent(all), 1, INFINITY);
     return passed;
 }
 

@@ -23,7 +23,7 @@ constexpr float kFigureHeight = 1.8f, kFigureRadius = 0.4f;
 /// Clear of the capsule: a ball that touched its kicker would be taken straight back.
 constexpr Vec3 kFootPoint{0, pitch::kBallRadius, 0.64f};
 /// A keeper's body stands for all that his arms can reach, upright or at full stretch.
-constexpr float kKeeperRadius = 0.55f, kKeeperStretch = 2.5f;
+constexpr float kKeeperRadius = 0.55f, kKeeperStretch = 2.3f;
 constexpr float kEffectsVolume = 0.4f;
 
 }  // namespace
