@@ -3,8 +3,10 @@
 #include <ranges>
 
 #include "engine/device/device.h"
+#include "engine/device/web.h"
 #include "engine/log.h"
 #include "engine/scene/scene.h"
+#include "engine/settings.h"
 #include "services/ad_constants.h"
 #include "services/adverts/adload_plist_json_data.h"
 #include "services/adverts/admob_ad_listener.h"
@@ -188,4 +190,10 @@ void AdController::HideOtherBannerAd() {
 
 void AdController::backButtonClicked() {
     if (const auto exitPopUp = object().get<PopupView>()) exitPopUp->backButtonClicked();
+}
+
+engine::Routine AdController::checkInternetFile(std::function<void(bool)> handler) {
+    const auto www = engine::Web::get().download(engine::settings::text("connectivityAddress"));
+    co_await engine::until([&www] { return www->isDone(); });
+    handler(www->error().empty());
 }

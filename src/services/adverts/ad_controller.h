@@ -50,6 +50,9 @@ public:
 
     void backButtonClicked();
 
+    /// Tells the handler whether the page of the setting "connectivityAddress" can be had.
+    static engine::Routine checkInternetFile(std::function<void(bool)> handler);
+
 private:
     void onCreate() override;
     void onStart() override;

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "services/adverts.h"
 #include "services/adverts/ad_controller.h"
+#include "services/adverts/tamsel_ad_listener.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/promotion/popup_view.h"
 #include "state/tags.h"
@@ -118,6 +119,14 @@ std::span<const AdtestingButtons::Entry> AdtestingButtons::entries() {
 
 void AdtestingButtons::onStart() {
     adverts::request(OnBecomeActive);
+}
+
+void VideoServiceButton::onFrame() {
+    caption->setLiteral(engine::VideoService::get().isReady(AdConstants::tamselVideoID) ? "Show Ad" : "Waiting...");
+}
+
+void VideoServiceButton::press() {
+    if (const auto controller = AdController::find()) controller->object().get<TamselAdListener>()->ShowVideoAd();
 }
 
 void PluginCallBackTest::onEnable() {

@@ -60,6 +60,17 @@ private:
     void onStart() override;
 };
 
+/// A button that tells whether the video service is ready, and plays its skippable video.
+class VideoServiceButton : public engine::Behaviour {
+public:
+    engine::Handle<engine::Label> caption;
+
+    void press();
+
+private:
+    void onFrame() override;
+};
+
 /// Stands in for the real receiver: it only counts rewards, confirmed or not, on a label.
 class PluginCallBackTest : public RewardReceiver {
 public:

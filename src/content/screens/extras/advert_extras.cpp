@@ -114,6 +114,9 @@ void buildButtonBench() {
         face.onTap("AdtestingButtons.press", [&entry](Object&) { entry.action(); });
         nodes.push_back(placed(face, entry.place));
     }
+    auto& video = root.add<VideoServiceButton>();
+    nodes.push_back(stack({literal("").as(video.caption)}).size(150, 50).anchored(anchor::kTopLeft, {10, 10})
+                        .background(kTealFace).onTap(video, HANDLER(VideoServiceButton, press)));
     canvas(root, Layer::Screen, nodes);
 }
 
