@@ -59,8 +59,9 @@ void CoreGame::onCreate() {
     GameStatsScript::resetStatsData();
     CoreLevels::ensureInstance();
     CoreLevels::instance->resetValues();
-    // For its side effect: the players and keepers are about to read the opponents' strength.
-    ControllerScript::getTeamNameInt(ControllerScript::team2);
+    // Looking the name up also sets the opponents' strength, which the players and keepers are about to read.
+    const std::string nameByIndex = ControllerScript::getTeamNameInt(ControllerScript::team2);
+    if (ControllerScript::team2Name.empty()) ControllerScript::team2Name = nameByIndex;
 
     fieldTeams();
     dressTeams();

@@ -86,13 +86,13 @@ TEST_F(OpenPlay, AKeeperDivesToTheBallHoldsItOnHisSideOfTheLineAndThrowsItOut) {
 
 /// The short form of scripts/soak.
 struct Soak : MatchTest {
-    playtest::MatchReport watch(playtest::BotStyle style, int opponent, std::uint64_t seed) {
+    playtest::MatchReport watch(playtest::BotStyle style, int opponent, std::uint64_t seed, GameMode mode = GameMode::QUICK_MATCH) {
         const ScratchFolder fresh;
         const auto file = folder.path() / "report";
         setup.dataFolder = fresh.path();
         setup.seed = seed;
         playtest::MatchReport report;
-        load(GameMode::QUICK_MATCH, opponent, [&](Game& game, CoreGame&) {
+        load(mode, opponent, [&](Game& game, CoreGame&) {
             report = playtest::watchMatch(game, style);
             std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(&report), sizeof report);
         });
@@ -113,6 +113,12 @@ TEST_F(Soak, FullMatchesAreSoundAndLookLikeFootball) {
     EXPECT_NEAR(sum.goals, 18, 14);
     EXPECT_GT(sum.shotsSaved, sum.shotsOnTarget / 4);
     EXPECT_GT(sum.passesReceived, sum.passes / 2);
+}
+
+TEST_F(Soak, MatchesWithBombsOrAShortSquadAreSoundToo) {
+    for (const int level : {2, 7, 12}) {
+        for (const std::uint64_t seed : {1, 2}) watch(playtest::BotStyle::Play, level, seed, GameMode::WORLDMAP);
+    }
 }
 
 TEST_F(Soak, TheSameSeedAndInputGiveTheSameMatch) {
