@@ -86,7 +86,8 @@ TEST_F(OpenPlay, AKeeperDivesToTheBallHoldsItOnHisSideOfTheLineAndThrowsItOut) {
 
 /// The short form of scripts/soak.
 struct Soak : MatchTest {
-    playtest::MatchReport watch(playtest::BotStyle style, int opponent, std::uint64_t seed, GameMode mode = GameMode::QUICK_MATCH) {
+    playtest::MatchReport watch(playtest::BotStyle style, int opponent, std::uint64_t seed,
+                                GameMode mode = GameMode::QUICK_MATCH) {
         const ScratchFolder fresh;
         const auto file = folder.path() / "report";
         setup.dataFolder = fresh.path();

@@ -103,6 +103,7 @@ void kickOff(Driver& game) {
 
 bool reachRoundUp(Driver& game) {
     tapIfThere(game, "dismiss");
+    tapIfThere(game, "RateUsMenuListener.LaterButtonClicked");
     return findButton(kRoundUpContinue).has_value();
 }
 
