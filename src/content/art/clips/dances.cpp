@@ -20,7 +20,7 @@ Motion highKicks() {
     const Stance knee{.shift = {-0.06f, 0, 0}, .arms = both(Arm{0, 88, 0, 5}),
                       .feet = {{.pitch = 16}, {0.16f, 0.46f, 55, 0.08f}}};
     const Stance kick{.shift = {-0.06f, 0, 0}, .hips = {-16, 0, 0}, .chest = {10, 0, 0}, .arms = both(Arm{5, 138, 60, 4}),
-                      .feet = {{.pitch = 20}, {0.7f, 0.95f, -35, 0.14f}}};
+                      .feet = {{.pitch = 20}, {0.9f, 0.72f, -35, 0.14f}}};
     return cycle({gathered, knee, gathered, kick, gathered, mirrored(knee), gathered, mirrored(kick)});
 }
 

@@ -36,8 +36,8 @@ const std::vector<Ring> kWomanShirt = {
     {1.370f, .172f, .090f, .002f},  {1.280f, .150f, .119f, .026f},  {1.190f, .132f, .098f, .012f},
     {1.090f, .120f, .086f, .004f},  {1.010f, .143f, .101f, -.002f}, {.955f, .166f, .116f, -.006f}};
 const std::vector<Ring> kSeat = {
-    {.99f, .125f, .085f}, {.93f, .150f, .100f, -.005f}, {.86f, .140f, .098f, -.008f}, {.81f, .08f, .07f, -.005f},
-    {.79f, 0, 0}};
+    {.99f, .125f, .085f}, {.93f, .150f, .100f, -.005f}, {.87f, .135f, .086f, -.016f}, {.82f, .08f, .05f, -.012f},
+    {.80f, 0, 0}};
 const std::vector<Ring> kShortsLeg = {
     {.985f, .03f, .04f, 0, -.04f}, {.935f, .090f, .096f, -.003f, -.026f}, {.85f, .100f, .106f, -.004f, -.012f},
     {.75f, .094f, .100f, .002f, .002f}, {.655f, .090f, .095f, .004f, .005f}};
@@ -215,17 +215,26 @@ private:
                        .smoothing = roundTheHips});
     }
 
+    /// In two overlapping halves, each of which swings up with its leg.
     void addSkirt() {
         addSeat();
-        const auto pleated = [cone = loft(kSkirt)](float u, float v) {
-            const float pleat = 1 + 0.05f * v * std::cos(24 * kPi * u);
-            return cone(u, v) * Vec3{pleat, 1, pleat};
+        const auto half = [cone = loft(kSkirt)](float u, float v) {
+            const float pleat = 1 + 0.05f * v * std::cos(14 * kPi * u);
+            return cone(0.58f * (u - 0.5f), v) * Vec3{pleat, 1, pleat};
         };
-        add(kKitPart, {.pointAt = pleated,
-                       .columns = 24,
-                       .rows = 3,
-                       .joints = {{kHips}},
-                       .patch = kitPatch(kit_layout::kShorts)});
+        for (const Limb& leg : {kLeftLeg, kRightLeg}) {
+            add(kKitPart, {.pointAt = half, .columns = 14, .rows = 3, .joints = {{kHips, 1}, {leg.root, 0.65f}},
+                           .patch = kitPatch(kit_layout::kSkirt), .side = leg.side});
+        }
+    }
+
+    /// Closes the lower end of a garment, where it is seen from near enough to look in.
+    std::vector<Ring> hemmed(std::vector<Ring> rings) const {
+        if (detail_ != Detail::Fine) return rings;
+        const Ring hem = rings.back();
+        rings.push_back({hem.y - 0.004f, hem.halfWidth * 0.94f, hem.halfDepth * 0.94f, hem.z, hem.x});
+        rings.push_back({hem.y, hem.halfWidth / 2, hem.halfDepth / 2, hem.z, hem.x});
+        return rings;
     }
 
     void addArm(const Limb& arm) {
@@ -235,6 +244,9 @@ private:
                                             {arm.root, kShoulderHeight},
                                             {arm.root, kElbowHeight + 0.045f},
                                             {arm.middle, kElbowHeight - 0.045f}};
+        // Hidden until the arm is raised, when it keeps the shoulder round.
+        add(kKitPart, {.pointAt = ellipsoid({kArmOffset - 0.018f, kShoulderHeight - 0.012f, 0}, Vec3{0.068f, 0.062f, 0.064f} * girth),
+                       .columns = 6, .rows = 3, .joints = {{kChest}}, .patch = {sleeve.centre(), {}}, .side = arm.side});
         if (role_ == Role::Keeper) {
             std::vector<Ring> rings(kSleeve.begin(), kSleeve.end() - 1);
             for (auto ring = kArm.begin() + 1; ring != kArm.end(); ++ring) {
@@ -243,7 +255,7 @@ private:
             addLimbPiece(kKitPart, arm, rings, girth, {.joints = joints, .patch = sleeve});
             return;
         }
-        addLimbPiece(kKitPart, arm, kSleeve, girth,
+        addLimbPiece(kKitPart, arm, hemmed(kSleeve), girth,
                      {.joints = joints, .patch = sleeve, .patchHeights = {kSleeve.front().y, kSleeve.back().y}});
         addLimbPiece(kSkinPart, arm, kArm, girth, {.joints = joints, .tint = shadeUnderHem});
     }
@@ -273,34 +285,31 @@ private:
 
     void addPomPom(const Limb& arm) {
         const Vec3 centre{kArmOffset, kWristHeight - 0.09f, 0};
-        const auto tuft = [](float u, float v) { return std::cos(12 * kPi * u) * std::cos(8 * kPi * v); };
+        const auto tuft = [](float u, float v) { return std::cos(16 * kPi * u) * std::cos(8 * kPi * v); };
         add(kKitPart, {.pointAt =
                            [=, ball = ellipsoid({}, Vec3{0.115f})](float u, float v) {
-                               return centre + ball(u, v) * (1 + 0.2f * tuft(u, v) * std::sin(kPi * v));
+                               return centre + ball(u, v) * (1 + 0.3f * tuft(u, v) * std::sin(kPi * v));
                            },
-                       .columns = 12,
+                       .columns = 16,
                        .rows = 8,
                        .joints = {{arm.end}},
                        .patch = kitPatch(kit_layout::kTrim),
-                       .tint = [=](Vec3, float u, float v) { return kWhite.shaded(0.9f + 0.1f * tuft(u, v)); },
+                       .tint = [=](Vec3, float u, float v) { return kWhite.shaded(0.9f + 0.28f * tuft(u, v)); },
                        .side = arm.side});
     }
 
     void addLeg(const Limb& leg) {
         const float girth = isWoman() ? 0.9f : 1;
-        if (role_ != Role::Dancer) {
-            std::vector<Ring> shorts = kShortsLeg;
-            if (isWoman()) shorts.back().y = 0.7f;
-            addLimbPiece(kKitPart, leg, shorts, isWoman() ? 0.97f : 1,
-                         {.joints = {{kHips, 0.99f}, {leg.root, 0.85f}},
-                          .patch = kitPatch(kit_layout::kShorts),
-                          .patchHeights = {shorts.front().y, shorts.back().y},
-                          .smoothing = roundTheHips});
-        }
-        std::vector<Ring> thigh = kThigh;
-        if (role_ == Role::Dancer) thigh.front().y = 0.9f;
-        addLimbPiece(
-            kSkinPart, leg, thigh, girth,
+        std::vector<Ring> shorts = kShortsLeg;
+        if (isWoman()) shorts.back().y = 0.7f;
+        if (role_ == Role::Dancer) shorts.pop_back();
+        addLimbPiece(kKitPart, leg, hemmed(shorts), isWoman() ? 0.94f : 1,
+                     {.joints = {{kHips, 0.99f}, {leg.root, 0.85f}},
+                      .patch = kitPatch(kit_layout::kShorts),
+                      .patchHeights = {shorts.front().y, shorts.back().y},
+                      .smoothing = roundTheHips});
+addLimbPiece(
+            kSkinPart, leg, kThigh, girth,
             {.joints = {{leg.root, kKneeHeight + 0.06f}, {leg.middle, kKneeHeight - 0.055f}}, .tint = shadeUnderHem});
         addLimbPiece(kKitPart, leg, kSock, girth,
                      {.joints = {{leg.middle, 0.15f}, {leg.end, 0.08f}},

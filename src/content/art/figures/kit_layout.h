@@ -11,6 +11,8 @@ inline constexpr int kPixels = 512;
 inline constexpr engine::Rect kShirt{{0, 4}, {512, 216}};
 inline constexpr engine::Rect kSleeve{{8, 236}, {112, 88}};
 inline constexpr engine::Rect kShorts{{136, 236}, {240, 88}};
+/// The shorts without their side stripe.
+inline constexpr engine::Rect kSkirt{{176, 236}, {160, 88}};
 inline constexpr engine::Rect kSock{{392, 236}, {112, 88}};
 /// Grey on white, for the mesh to colour; from toe to heel, and the left half is the sole.
 inline constexpr engine::Rect kBoot{{408, 428}, {64, 76}};

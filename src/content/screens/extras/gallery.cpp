@@ -77,6 +77,29 @@ void addFigurePages(Pages& pages) {
     pages.push_back({"Faces", column({heads(Build::Man), heads(Build::Woman)}).gap(6).fill()});
 }
 
+/// The poses that strain the joints most, from close by.
+void addPosePage(Pages& pages) {
+    struct Still {
+        std::string_view clip;
+        float time;
+        Role role = Role::Player;
+    };
+    static constexpr Still kStills[] = {{clips::kSprint, 0.35f},
+                                        {clips::kCelebrations[2], 0.08f},
+                                        {clips::kCatchLow, 0.16f, Role::Keeper},
+                                        {clips::kDances[1], 0.375f, Role::Dancer}};
+    pages.push_back({"Poses", stage(1.05f, 2.4f, [](Object& view) {
+        for (int i = 0; i < std::ssize(kStills); ++i) {
+            const Build build = kStills[i].role == Role::Dancer ? Build::Woman : Build::Man;
+            const Figure figure{.build = build, .role = kStills[i].role, .detail = Detail::Fine, .looks = i};
+            auto& player = addToRow(view, figure, i, std::ssize(kStills), 1.1f, -35);
+            player.play(kStills[i].clip);
+            player.setNormalisedTime(kStills[i].time);
+            player.speed = 0;
+        }
+    })});
+}
+
 void addKitPages(Pages& pages) {
     std::vector<Figure> clubs, nations;
     std::vector<Node> shirts;
@@ -156,6 +179,7 @@ void buildGallery() {
     Object& root = engine::spawn("Gallery");
     auto& browser = root.add<GalleryBrowser>();
     addFigurePages(browser.pages);
+    addPosePage(browser.pages);
     addKitPages(browser.pages);
     addDecorationPage(browser.pages);
 
