@@ -223,8 +223,12 @@ private:
             return cone(0.58f * (u - 0.5f), v) * Vec3{pleat, 1, pleat};
         };
         for (const Limb& leg : {kLeftLeg, kRightLeg}) {
-            add(kKitPart, {.pointAt = half, .columns = 14, .rows = 3, .joints = {{kHips, 1}, {leg.root, 0.65f}},
-                           .patch = kitPatch(kit_layout::kSkirt), .side = leg.side});
+            add(kKitPart, {.pointAt = half,
+                           .columns = 14,
+                           .rows = 3,
+                           .joints = {{kHips, 1}, {leg.root, 0.65f}},
+                           .patch = kitPatch(kit_layout::kSkirt),
+                           .side = leg.side});
         }
     }
 
@@ -245,8 +249,13 @@ private:
                                             {arm.root, kElbowHeight + 0.045f},
                                             {arm.middle, kElbowHeight - 0.045f}};
         // Hidden until the arm is raised, when it keeps the shoulder round.
-        add(kKitPart, {.pointAt = ellipsoid({kArmOffset - 0.018f, kShoulderHeight - 0.012f, 0}, Vec3{0.068f, 0.062f, 0.064f} * girth),
-                       .columns = 6, .rows = 3, .joints = {{kChest}}, .patch = {sleeve.centre(), {}}, .side = arm.side});
+        add(kKitPart, {.pointAt = ellipsoid({kArmOffset - 0.018f, kShoulderHeight - 0.012f, 0},
+                                            Vec3{0.068f, 0.062f, 0.064f} * girth),
+                       .columns = 6,
+                       .rows = 3,
+                       .joints = {{kChest}},
+                       .patch = {sleeve.centre(), {}},
+                       .side = arm.side});
         if (role_ == Role::Keeper) {
             std::vector<Ring> rings(kSleeve.begin(), kSleeve.end() - 1);
             for (auto ring = kArm.begin() + 1; ring != kArm.end(); ++ring) {
@@ -308,7 +317,7 @@ private:
                       .patch = kitPatch(kit_layout::kShorts),
                       .patchHeights = {shorts.front().y, shorts.back().y},
                       .smoothing = roundTheHips});
-addLimbPiece(
+        addLimbPiece(
             kSkinPart, leg, kThigh, girth,
             {.joints = {{leg.root, kKneeHeight + 0.06f}, {leg.middle, kKneeHeight - 0.055f}}, .tint = shadeUnderHem});
         addLimbPiece(kKitPart, leg, kSock, girth,

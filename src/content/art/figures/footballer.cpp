@@ -26,7 +26,12 @@ engine::MaterialRef usualKit(Role role) {
     switch (role) {
         case Role::Keeper: return kitMaterial(sprites::kOwnKeeperKit);
         case Role::Referee: return kitMaterial(sprites::kRefereeKit);
-        case Role::Dancer: return kitMaterial(sprites::kDancerKit);
+        case Role::Dancer: {
+            // A skirt is also seen from the inside.
+            const engine::MaterialRef kit = kitMaterial(sprites::kDancerKit);
+            kit->doubleSided = true;
+            return kit;
+        }
         case Role::Player: break;
     }
     return kitMaterial(sprites::kit(1));
