@@ -32,7 +32,7 @@ int ownPlayersOf(Player::TypePlayer type) {
 }
 
 float ownSpeed() {
-    return CoreGame::inGame->players.front()->get<Player>()->playerRunningSpeed;
+    return CoreGame::inGame->players.front()->get<Player>()->Speed;
 }
 
 TEST_F(SquadJourney, WhatIsBoughtAndChosenShowsInTheMatchAndSurvivesARestart) {
@@ -98,6 +98,7 @@ TEST_F(SquadJourney, TheApproachSliderSnapsToAStepAndMovesTheRows) {
         game.press("quickButtonClicked");
         game.press("openSquadScreen", "Names");
         game.wait(9);
+        game.waitForButton("startMatchButton");
         const auto sheet = engine::findComponent<PlayerNameListMenu>();
         const engine::Rect track = sheet->approachValue->object().get<engine::Widget>()->screenRect();
         const engine::Vec2 nearItsStart = track.origin + track.size * engine::Vec2(0.2f, 0.5f);

@@ -9,6 +9,7 @@
 #include "shell/menu_decorations.h"
 #include "state/clip_names.h"
 #include "state/sprite_paths.h"
+#include "state/tags.h"
 
 namespace content {
 
@@ -24,7 +25,9 @@ Object& addMenuBackdrop() {
     camera.localRotation = engine::fromEuler({-3.5f, 0, 0});
 
     // The menus leave the left of the screen free.
-    addKitShow(view, {-2.15f, 0, 4.7f}).localRotation = engine::turnAbout(engine::kUp, 150);
+    Object& kitShow = addKitShow(view, {-2.15f, 0, 4.7f});
+    kitShow.tag = tags::kGymPlayer;
+    kitShow.localRotation = engine::turnAbout(engine::kUp, 150);
     addBallModel(view.addChild("Ball", {-1.62f, 0.14f, 4.35f}));
 
     const Figure teamMate{.kit = kitMaterial(sprites::kit(1))};

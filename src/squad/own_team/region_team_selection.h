@@ -35,7 +35,7 @@ private:
     void onDestroy() override;
     void showTeamsOf(std::string_view region);
 
-    /// The gym's player model, hidden for as long as this screen is open.
+    /// The menu scene's player model, hidden for as long as this screen is open.
     engine::Handle<engine::Object> pp;
 };
 

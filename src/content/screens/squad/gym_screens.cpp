@@ -26,10 +26,11 @@ constexpr SkillLook kStrength{"Strength", "dumbbell", kRedFace};
 constexpr SkillLook kKick{"Kick", "boot", kBlueFace};
 
 constexpr float kBarHeight = 28;
+constexpr BoxStyle kTrack{.top = kSky.withAlpha(0.2f), .radius = kBarHeight};
 
 /// A bar that is left alone stands at the top level.
 Node levelBar(Colour colour, Handle<Image>& filling) {
-    return progressBar(colour, kBarHeight).as(filling).then([](Object& bar) {
+    return progressBar(colour, kBarHeight).background(kTrack).as(filling).then([](Object& bar) {
         bar.getInChildren<Image>()->fillAmount = SkillUpgradeScreen::kTopValue / 100;
     });
 }
@@ -37,7 +38,8 @@ Node levelBar(Colour colour, Handle<Image>& filling) {
 /// Lays a notch for every step over the bars.
 Node notched(std::vector<Node> bars) {
     Node notches = row({spacer()}).fill().padding(3);
-    for (int step = 1; step < 10; ++step) notches.child(stack().width(3).fillHeight().background({.top = kNight})).child(spacer());
+    for (int step = 1; step < 10; ++step) notches.child(stack().width(3).fillHeight().background({.top = kNight}))
+        .child(spacer());
     return stack(std::move(bars)).child(notches).fillWidth().height(kBarHeight);
 }
 
@@ -66,7 +68,6 @@ Node turningPlayer(PlayerGym& gym) {
     gym.playerMat = kitMaterial(sprites::kit(1));
     return figureView({.kit = gym.playerMat}).then([&gym](Object& view) {
         gym.myPlayer = view.children().front();
-        gym.myPlayer->tag = tags::kGymPlayer;
         Object& turntable = view.addChild("Turntable");
         gym.myPlayer->setParent(&turntable);
         turntable.add<engine::TweenRotation>(engine::Vec3{0, 130, 0}, engine::Vec3{0, 490, 0}, engine::TweenOptions{
@@ -87,7 +88,8 @@ void buildGym(Object& root, Gym& gym, const std::string& className, std::array<H
         .body = row({
             panel({
                 stack({
-                    picture(kSpotlightPicture, 0, 0).fill().then([](Object& light) { light.get<Image>()->fit = Image::Fit::Stretch; }),
+                    picture(kSpotlightPicture, 0, 0).fill()
+                        .then([](Object& light) { light.get<Image>()->fit = Image::Fit::Stretch; }),
                     turningPlayer(gym).fill(),
                 }).fill(),
                 stepper(calls(iconButton("left").key(Key::Left), "colorDown", &Gym::colorDown),
@@ -98,12 +100,15 @@ void buildGym(Object& root, Gym& gym, const std::string& className, std::array<H
                 skillRow(kStamina, gym.player_current_staminaValue, notched({levelBar(kStamina.face.top, *bars[0])}),
                          calls(buyButton(gym.buyStaminaLabel), "increaseStaminaButton", &Gym::increaseStaminaButton)),
                 skillRow(kStrength, gym.player_current_strengthValue, notched({levelBar(kStrength.face.top, *bars[1])}),
-                         calls(buyButton(gym.buyStrengthLabel), "increaseStrengthButton", &Gym::increaseStrengthButton)),
+                         calls(buyButton(gym.buyStrengthLabel), "increaseStrengthButton",
+                             &Gym::increaseStrengthButton)),
                 skillRow(kKick, gym.player_current_kickValue, notched({levelBar(kKick.face.top, *bars[2])}),
                          calls(buyButton(gym.buyKickLabel), "increaseKickButton", &Gym::increaseKickButton)),
                 row({
-                    paragraph("Every step makes the whole squad better.").fontSize(kSmallText + 2).colour(kSoftText).alignText(0),
-                    calls(button("All skills", "shield", kPurpleFace), "efficiencyButtonClicked", &Gym::efficiencyButtonClicked),
+                    paragraph("Every step makes the whole squad better.").fontSize(kSmallText + 2).colour(kSoftText)
+                        .alignText(0),
+                    calls(button("All skills", "shield", kPurpleFace), "efficiencyButtonClicked",
+                        &Gym::efficiencyButtonClicked),
                 }).gap(kGap).fillWidth(),
             }).fill().fillWidth(1.85f),
         }).gap(kGap),
@@ -119,7 +124,8 @@ void buildCustomizationGym(Object& root) {
     root.tag = tags::kPlayerCustomMenu;
     auto& gym = root.add<PlayerGymMenuScript>();
     buildGym(root, gym, "PlayerGymMenuScript", {&gym.speedFore, &gym.attackFore, &gym.powerFore},
-             row({flag(56).as(gym.playerNationality), text().as(gym.playerName)}).gap(12).padding(16, 8).background(kPlate));
+             row({flag(56).as(gym.playerNationality), text().as(gym.playerName)}).gap(12).padding(16, 8)
+                 .background(kPlate));
 }
 
 /// The next level shows faintly behind the present one.
@@ -140,17 +146,24 @@ void buildEfficiency(Object& root) {
         .body = row({
             panel({
                 speechBalloon(anchor::kBottom, 25, "Train players to enhance their skills").fillWidth().height(130),
-                managerPortrait(0).fill(),
-            }).padding(18, 18, 18, 2).width(330).fillHeight(),
+                managerPortrait(366),
+            }).gravity(anchor::kBottom).padding(18, 18, 18, 2).width(330).fillHeight(),
             panel({
-                skillRow(kStamina, screen.player_current_staminaValue, twoLevels(kStamina, screen.currentStamina, screen.nextStamina),
-                         buyButton(screen.buyStaminaLabel).onTap(screen, HANDLER(PlayerEfficiencyMenuListener, increaseStaminaButton))),
-                skillRow(kDefence, screen.player_current_defenseValue, twoLevels(kDefence, screen.currentDefense, screen.nextDefense),
-                         buyButton(screen.buyDefenceLabel).onTap(screen, HANDLER(PlayerEfficiencyMenuListener, increaseDefenceButton))),
-                skillRow(kStrength, screen.player_current_strengthValue, twoLevels(kStrength, screen.currentStrength, screen.nextStrength),
-                         buyButton(screen.buyStrengthLabel).onTap(screen, HANDLER(PlayerEfficiencyMenuListener, increaseStrengthButton))),
+                skillRow(kStamina, screen.player_current_staminaValue,
+                    twoLevels(kStamina, screen.currentStamina, screen.nextStamina),
+                         buyButton(screen.buyStaminaLabel)
+                             .onTap(screen, HANDLER(PlayerEfficiencyMenuListener, increaseStaminaButton))),
+                skillRow(kDefence, screen.player_current_defenseValue,
+                    twoLevels(kDefence, screen.currentDefense, screen.nextDefense),
+                         buyButton(screen.buyDefenceLabel)
+                             .onTap(screen, HANDLER(PlayerEfficiencyMenuListener, increaseDefenceButton))),
+                skillRow(kStrength, screen.player_current_strengthValue,
+                    twoLevels(kStrength, screen.currentStrength, screen.nextStrength),
+                         buyButton(screen.buyStrengthLabel)
+                             .onTap(screen, HANDLER(PlayerEfficiencyMenuListener, increaseStrengthButton))),
                 skillRow(kKick, screen.player_current_kickValue, twoLevels(kKick, screen.currentKick, screen.nextKick),
-                         buyButton(screen.buyKickLabel).onTap(screen, HANDLER(PlayerEfficiencyMenuListener, increaseKickButton))),
+                         buyButton(screen.buyKickLabel)
+                             .onTap(screen, HANDLER(PlayerEfficiencyMenuListener, increaseKickButton))),
             }).gap(10).fill(),
         }).gap(kGap),
     });

@@ -18,12 +18,12 @@ Node lineUpCard(LineUpCard& card, float shirtSize) {
     const float width = shirtSize * 1.3f;
     return column({
         stack({
-            stack().size(shirtSize * 0.9f, 22).anchored(anchor::kBottom, {0, -2}).as(card.tiredMarker)
-                .background({.top = kRed.withAlpha(0.25f), .bottom = kRed.withAlpha(0.8f), .radius = 11}),
             ownShirt(shirtSize).as(card.shirtNumber),
             picture("", 30, 30).anchored(anchor::kBottomRight, {0, -4}).as(card.conditionIcon),
         }).fillWidth(),
-        namePlate(width).as(card.playerName),
+        namePlate(width).as(card.playerName).child(
+            stack().fill().anchored(anchor::kCentre).background({.top = engine::kClear, .radius = 9, .border = kRed})
+                .as(card.tiredMarker)),
         progressBar(kGold, 14).as(card.skillBar),
     }).width(width).gap(2);
 }
@@ -84,7 +84,8 @@ Node substituteCard(SubstituteCard& card, Node shirt) {
         well({text().as(card.playerName)}).fillWidth(),
         progressBar(kGold).as(card.skillBar),
     }).gap(8).padding(12, 14, 12, 20).background({
-        .top = rgb(0x8a5cf5), .bottom = rgb(0x2347b8), .radius = 22, .border = kGold, .borderWidth = 3, .lip = 5, .shadow = 10});
+        .top = rgb(0x8a5cf5), .bottom = rgb(0x2347b8), .radius = 22, .border = kGold, .borderWidth = 3, .lip = 5,
+            .shadow = 10});
 }
 
 Node substitutesPanel(PlayerLineUpManager& lineUp, SubstitutePlayersList& list) {
@@ -100,7 +101,8 @@ Node substitutesPanel(PlayerLineUpManager& lineUp, SubstitutePlayersList& list) 
     return panel({title("Choose a substitute").fontSize(34), bench});
 }
 
-Node skillBar(std::string_view name, std::string_view iconName, const BoxStyle& face, engine::Handle<engine::Image>& bar) {
+Node skillBar(std::string_view name, std::string_view iconName, const BoxStyle& face,
+    engine::Handle<engine::Image>& bar) {
     return row({
         iconTile(iconName, face, 58),
         column({text(name), progressBar(face.top, 22).as(bar)}).gap(2).gravity(anchor::kLeft).fillWidth(),
@@ -125,7 +127,8 @@ Node skillCardPanel(PlayerLineUpManager& lineUp, PlayerSkillsManager& skills) {
             noddingArrow("right").as(skills.pointer),
             Node(upgrade).height(76).onTap(skills, HANDLER(PlayerSkillsManager, upgradePack)).as(skills.upgradeButton),
             Node(unlock).height(76).onTap(skills, HANDLER(PlayerSkillsManager, unlockPlayerNow)).as(skills.lockButton),
-            mainButton("Bring on", "swap").onTap(skills, HANDLER(PlayerSkillsManager, substitutePlayer)).as(skills.buyButton),
+            mainButton("Bring on", "swap").onTap(skills, HANDLER(PlayerSkillsManager, substitutePlayer))
+                .as(skills.buyButton),
         }).gap(kGap).gravity(anchor::kRight).fillWidth(),
     });
 }

@@ -81,7 +81,8 @@ template <class Screen>
 Node continentTiles(Screen& screen, const std::string& className) {
     std::vector<Node> tiles;
     for (const std::string_view region : Screen::kContinents) {
-        Node tile = column({picture(continentPicture(region), 0, 0).fill().tint(engine::kWhite.withAlpha(0.9f)), text(region)})
+        Node tile = column({picture(continentPicture(region), 0, 0).fill().tint(engine::kWhite.withAlpha(0.9f)),
+            text(region)})
             .fill().padding(10, 10, 10, 10).background(kContinentFaces[tiles.size()]).named(region)
             .onTap(className + ".SelectContinent", [&screen](Object& button) { screen.SelectContinent(button); });
         if constexpr (requires { screen.continents; }) tile.as(screen.continents);
@@ -107,7 +108,8 @@ Node ownTeamMarker() {
     return stack({
         stack({icon("check", 24)}).size(42, 42).anchored(anchor::kTopRight, {8, -8})
             .background({.top = kGreenFace.top, .bottom = kGreenFace.bottom, .radius = 21, .border = kText}),
-    }).fill().anchored(anchor::kCentre).background({.top = engine::kClear, .radius = 16, .border = kGreen, .borderWidth = 5});
+    }).fill().anchored(anchor::kCentre)
+        .background({.top = engine::kClear, .radius = 16, .border = kGreen, .borderWidth = 5});
 }
 
 Node continentMarker() {
@@ -119,7 +121,8 @@ template <class Screen>
 void buildTeamChoice(Object& root, const std::string& className) {
     auto& screen = root.add<Screen>();
     page(root, {
-        .back = backButton().onTap(className + ".backButtonClicked", [&screen](Object&) { screen.backButtonClicked(); }),
+        .back = backButton().onTap(className + ".backButtonClicked",
+            [&screen](Object&) { screen.backButtonClicked(); }),
         .title = title("Choose your team"),
         .body = row({
             continentTiles(screen, className).fill().as(screen.continentParent),

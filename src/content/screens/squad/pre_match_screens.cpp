@@ -41,10 +41,12 @@ Node namedLine(PlayerNameListMenu& sheet, int first, int last, float top) {
 /// A name is stored by its button, and also whenever its field lets go of the keyboard.
 Node nameEditor(PlayerNameListMenu& sheet, int index) {
     const std::string element = player_names_file::elementName(index);
-    const auto store = [&sheet, index](Object& named) { sheet.UpdateMyName(named, sheet.playerNameLabels[index]->object()); };
+    const auto store = [&sheet,
+        index](Object& named) { sheet.UpdateMyName(named, sheet.playerNameLabels[index]->object()); };
     return row({
         inputField(player_names_file::kLongestName).fillWidth().named(element).as(sheet.playerNameLabels[index])
-            .then([store](Object& field) { field.get<engine::InputField>()->onSubmit = [store, &field] { store(field); }; }),
+            .then([store](Object& field) { field.get<engine::InputField>()->onSubmit = [store,
+                &field] { store(field); }; }),
         iconButton("check", kSlateFace).named(element).onTap("PlayerNameListMenu.UpdateMyName", store),
     }).gap(4).fillWidth();
 }
@@ -75,7 +77,8 @@ void buildNamesSheet(Object& root) {
     page(root, {
         .back = backButton().onTap(sheet, HANDLER(PlayerNameListMenu, backButtonClicked)),
         .title = title("Player names"),
-        .aside = row({icon("info", 30).colour(kGold), text("Set your approach with the slider").fontSize(24).as(sheet.messages)})
+        .aside = row({icon("info", 30).colour(kGold), text("Set your approach with the slider").fontSize(24)
+            .as(sheet.messages)})
             .gap(10).padding(18, 10).background(kPlate).as(sheet.messageBox),
         .body = row({
             column({
@@ -132,7 +135,8 @@ void buildFormationChooser(Object& root) {
                 panel({
                     ownTeamBadge(72),
                     spacer(),
-                    iconButton("up").size(180, 72).key(Key::Up).onTap(chooser, HANDLER(PlayerConfigurationManager, upButton)),
+                    iconButton("up").size(180, 72).key(Key::Up)
+                        .onTap(chooser, HANDLER(PlayerConfigurationManager, upButton)),
                     well({headline().colour(kGold).as(chooser.state)}).fillWidth(),
                     iconButton("down").size(180, 72).key(Key::Down)
                         .onTap(chooser, HANDLER(PlayerConfigurationManager, downButton)),

@@ -22,7 +22,8 @@ constexpr Colour kChalk = kWhite.withAlpha(0.55f);
 void paintTurf(Painter& painter) {
     constexpr float kStripe = 64;
     painter.clear(rgb(0x3aa845));
-    for (int stripe = 1; stripe < 8; stripe += 2) painter.rect({0, stripe * kStripe}, {512, kStripe}).fill(rgb(0x2f963c));
+    for (int stripe = 1; stripe < 8; stripe += 2) painter.rect({0, stripe * kStripe}, {512, kStripe})
+        .fill(rgb(0x2f963c));
     painter.rect({0, 0}, {512, 512}).fillRadial({256, 220}, 400, rgb(0xd8ff70, 0.22f), rgb(0x04401e, 0.4f));
 }
 
