@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/localisation.h"
 #include "match/core_game.h"
+#include "playtest/match_control.h"
 #include "squad/pre_match/player_configuration_manager.h"
 #include "squad/pre_match/player_name_list_menu.h"
 #include "state/game_constants.h"
@@ -89,6 +90,24 @@ TEST_F(SquadJourney, WhatIsBoughtAndChosenShowsInTheMatchAndSurvivesARestart) {
         game.press("openSquadScreen", "Names");
         EXPECT_EQ(GameConstants::playerNames[2], "<Zoë & Co>");
         EXPECT_EQ(GameConstants::playerNames[3], "Name");
+    });
+}
+
+TEST_F(SquadJourney, TheLineUpAfterAMatchTiresTheTeamAndLeadsToOneEndScreen) {
+    launch([](Game& game) {
+        reachMainMenu(game);
+        game.press("quickButtonClicked");
+        game.press("openLineUp");
+        const float freshDribbling = GameConstants::teamPlayerList.at(0).Dribling;
+        const int coins = GameConstants::getCoins();
+        game.press("BackButtonClicked");
+        startMatch(game);
+        playtest::finishMatch(game, 1, 0);
+        game.press("lineUpButtonClicked");
+        game.press("BackButtonClicked");
+        game.wait(3);
+        EXPECT_EQ(GameConstants::teamPlayerList.at(0).Dribling, freshDribbling - 5);
+        EXPECT_EQ(GameConstants::getCoins(), coins + GameConstants::CoinsEarnQuickMatchWin);
     });
 }
 
