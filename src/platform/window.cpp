@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string>
@@ -77,6 +78,14 @@ void forward(const SDL_Event& event, engine::Vec2 pixelsPerPoint) {
     }
 }
 
+/// A software renderer takes and frees megabytes every frame. Were they handed back to the system each time, faulting
+/// them in again would cost more than the drawing.
+void keepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+}
+
 void startVideo(bool offscreen) {
     if (offscreen) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -119,6 +128,7 @@ struct Window::Surface {
 };
 
 Window::Window(const WindowOptions& options) {
+    keepFreedMemory();
     startVideo(options.offscreen);
     surface_ = Surface::open(options, 0);
     if (!surface_) throw std::runtime_error(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());

@@ -56,6 +56,7 @@ void startLevel(Game& game, std::string_view continent, int number, int grass = 
 }
 
 void leaveResult(Game& game) {
+    for (int second = 0; second < 10 && !playtest::reachRoundUp(game); ++second) game.wait(1);
     game.press(playtest::kRoundUpContinue);
     game.press("ResumeButtonClicked");
 }

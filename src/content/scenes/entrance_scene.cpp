@@ -27,7 +27,7 @@ constexpr float kSpacing = 1.1f;
 
 /// From the sky to the tunnel, the walk, the dancers, and then to and fro along the line.
 const std::vector<CameraTour::Shot> kShots{
-    {{{16, 13, -16}, {-20, 6, 6}}, {{-2, 3.4f, -4}, {-16, 2, 0}}, 4},
+    {{{16, 13, -16}, {-20, 6, 6}}, {{-3, 5.4f, -4}, {-16, 2, 0}}, 4},
     {{{-3.4f, 1.3f, 0}, {-16, 1.7f, 0}}, {{-1.6f, 1.7f, 0}, {-16, 1.7f, 0}}, 5},
     {{{-9.4f, 1.2f, 2.4f}, {-14, 1.4f, 5.2f}}, {{-9.8f, 1.5f, 6.2f}, {-15, 1.3f, 3}}, 4},
     {{{-20, 6.5f, 0}, {-7, 1, 0}}, {{-15, 3.2f, 0}, {-5, 2, 0}}, 5},

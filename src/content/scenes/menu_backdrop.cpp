@@ -17,9 +17,9 @@ Object& addMenuBackdrop() {
     Object& backdrop = engine::spawn("Backdrop");
     addStadium(backdrop);
 
-    // Everything is placed from the camera's foot, looking towards the corner between the main stand and an end.
-    Object& view = backdrop.addChild("View", {1, 0, -6});
-    view.localRotation = engine::turnAbout(engine::kUp, -22);
+    // Everything is placed from the camera's foot, looking towards an open end with the sky above it.
+    Object& view = backdrop.addChild("View", {-1, 0, -14});
+    view.localRotation = engine::turnAbout(engine::kUp, 4);
     Object& camera = addMainCamera(view, 42).object();
     camera.localPosition = {0, 1, 0};
     camera.localRotation = engine::fromEuler({-3.5f, 0, 0});

@@ -10,6 +10,14 @@ namespace content {
 using engine::MeshRenderer;
 using engine::rgb;
 
+namespace {
+
+engine::Material plainCloth() {
+    return {.lit = false, .doubleSided = true, .sway = {0, 0.09f, 0.2f}, .swayRate = 0.7f};
+}
+
+}  // namespace
+
 engine::Camera& addMainCamera(Object& parent, float fieldOfView) {
     Object& object = parent.addChild("Main Camera");
     object.tag = tags::kMainCamera;
@@ -28,21 +36,28 @@ Object& addPerformer(Object& parent, Vec3 position, float heading, const Figure&
 }
 
 engine::MaterialRef flagCloth() {
-    return engine::makeMaterial({.lit = false, .doubleSided = true, .sway = {0, 0.05f, 0.16f}, .swayRate = 0.7f});
+    // Pictures of flags have a clear margin, and crests a clear ground, so they lie over plain cloth.
+    engine::Material picture = plainCloth();
+    picture.blend = engine::Blend::Transparent;
+    picture.textureOffset = {0.03f, 0.025f};
+    picture.textureScale = {0.94f, 0.925f};
+    return engine::makeMaterial(picture);
 }
 
 void addFlagPole(Object& parent, Vec3 position, float heading, const engine::MaterialRef& cloth) {
     static const engine::MeshRef mesh = modelled([](Modeller& model) {
         constexpr float kHeight = 4.3f;
-        modelCloth(model, {0, kHeight - 0.1f, 0}, {2.4f, 1.7f}, 14);
-        model.part(1).colour(rgb(0xe4ebf7)).tube({{}, {0, kHeight, 0}}, 0.04f);
+        for (const int part : {0, 1}) modelCloth(model.part(part), {0, kHeight - 0.1f, 0}, {2.4f, 1.75f}, 14);
+        model.part(2).colour(rgb(0xe4ebf7)).tube({{}, {0, kHeight, 0}}, 0.04f);
         model.colour(rgb(0xffc21f))
             .sphere({0, kHeight, 0}, 0.09f, 9)
             .lathe({{0.3f, 0}, {0.26f, 0.08f}, {0.04f, 0.16f}}, 12);
     });
     Object& pole = parent.addChild("Flag", position);
     pole.localRotation = engine::turnAbout(engine::kUp, heading);
-    pole.add<MeshRenderer>(mesh, std::vector{cloth, engine::makeMaterial({.gloss = 0.4f})}).castsShadow = true;
+    pole.add<MeshRenderer>(
+            mesh, std::vector{engine::makeMaterial(plainCloth()), cloth, engine::makeMaterial({.gloss = 0.4f})})
+        .castsShadow = true;
 }
 
 void addSparkFountain(Object& parent, Vec3 position) {

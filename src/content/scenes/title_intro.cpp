@@ -1,11 +1,11 @@
 #include "content/art/stadium/modeller.h"
 #include "content/art/stadium/props.h"
+#include "content/scenes/match/animators.h"
+#include "content/scenes/match/cast.h"
 #include "content/scenes/staging.h"
-#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
-#include "match/animation_parameters.h"
 #include "presentation/cameras/camera_tour.h"
 #include "shell/start_up_bomb_effects.h"
 #include "state/clip_names.h"
@@ -16,25 +16,18 @@
 namespace content {
 namespace {
 
-// The bomb is lobbed at the victim's shins. He stands fast, and it arrives while it is still armed.
-constexpr Vec3 kBombStart{-4.6f, 3.6f, -1.2f}, kBombGoal{0, 0.5f, 0};
+// The bomb is lobbed at the victim's shins. It arrives while it is still armed.
+constexpr Vec3 kBombStart{-5, 3, -1.2f}, kBombGoal{0, 0.5f, 0};
 constexpr float kFlightSeconds = 1.05f;
 
-constexpr CameraTour::View kClose{{-0.8f, 1.5f, -6}, {-0.5f, 1.5f, 0}};
+constexpr CameraTour::View kClose{{-0.5f, 1.5f, -6.8f}, {-0.1f, 1.8f, 0}};
 constexpr CameraTour::View kLeft{{-0.5f, 1.5f, -7.4f}, {0, 2.1f, 0}}, kRight{{0.9f, 1.6f, -7.2f}, {0, 2.1f, 0}};
 
 void addVictim(Object& intro, const Figure& figure) {
     Object& victim = addPerformer(intro, {}, 205, figure, clips::kReady);
     victim.tag = tags::kOpponent;
-    victim.add<engine::Animator>(
-        std::vector<engine::AnimatorState>{{.name = "Fallen", .when = motion::kDeath, .clips = {clips::kInjuryFall}},
-                                           {.name = "Airborne", .when = motion::kAirborne, .clips = {clips::kFlail}},
-                                           {.name = "Waiting", .clips = {clips::kReady}}});
-    victim.add<engine::CapsuleCollider>(0.3f, 1.8f).centre = {0, 0.9f, 0};
-    auto& body = victim.add<engine::Rigidbody>();
-    body.mass = 100;
-    body.freezePosition = {true, false, true};
-    body.freezeRotation = true;
+    addOutfieldAnimator(victim);
+    addHumanBody(victim);
 }
 
 void addBomb(Object& intro) {

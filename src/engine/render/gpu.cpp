@@ -1,5 +1,6 @@
 #include "engine/render/gpu.h"
 
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -68,17 +69,23 @@ void filterFinely() {
     if (anisotropic) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, 8);
 }
 
-void upload(const Texture& texture) {
+void allocate(const Texture& texture) {
     const Bitmap& bitmap = texture.bitmap();
     const Sampling sampling = texture.sampling();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    if (sampling.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    const int levels = sampling.mipmapped ? std::bit_width<unsigned>(std::max(bitmap.width, bitmap.height)) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.width, bitmap.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
+}
+
+void upload(const Texture& texture) {
+    const Bitmap& bitmap = texture.bitmap();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+    if (texture.sampling().mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
@@ -112,8 +119,11 @@ void Cache::bindTexture(const TextureRef& source) {
     if (uploaded.name == 0) glGenTextures(1, &uploaded.name);
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
     if (uploaded.revision == source->revision()) return;
+    if (uploaded.revision < 0) {
+        allocate(*source);
+        if (fineFiltering_ && source->sampling().mipmapped) filterFinely();
+    }
     upload(*source);
-    if (fineFiltering_ && source->sampling().mipmapped) filterFinely();
     uploaded.revision = source->revision();
 }
 

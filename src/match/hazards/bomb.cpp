@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/tween_components.h"
 #include "match/hazards/death_player_script.h"
+#include "match/player.h"
 #include "shell/instantiate_menu_manager.h"
 #include "shell/sound_effect_manager.h"
 #include "state/game_stats_script.h"
@@ -31,6 +32,7 @@ engine::Routine Bomb::topSettings() {
 
 void Bomb::blowUp(engine::Object& victim) {
     object().get<engine::Collider>()->setEnabled(false);
+    if (const auto player = victim.get<Player>()) player->setEnabled(false);
     victim.get<engine::CapsuleCollider>()->setEnabled(false);
     victim.add<DeathPlayerScript>();
     blastSite_ = engine::level(object().position()) + engine::kUp * kPrintHeight;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
+#include "match/hazards/bomb.h"
 
 class Player;
 
 /// A bomb: armed for its first moments, it injures the outfield player who runs into it.
-class BombEffects : public engine::Behaviour {
+class BombEffects : public Bomb {
 public:
     /// In open play and during goal kicks.
     static bool areBombsLive();
@@ -14,7 +14,5 @@ private:
     void onCreate() override;
     void onContactEnter(const engine::Contact& contact) override;
 
-    engine::Routine burnDown();
     void injure(Player& victim);
-    void setEffectedArea();
 };

@@ -26,7 +26,9 @@ constexpr Pose kPoses[] = {Pose::Seated, Pose::Cheering, Pose::Clapping, Pose::F
                            Pose::Seated, Pose::Scarf,    Pose::Clapping, Pose::Cheering};
 
 Colour anyOf(Random& random, std::span<const Colour> colours) {
-    return colours[random.integer(0, static_cast<int>(colours.size()) - 1)];
+    // A little haze keeps the crowd behind the players.
+    constexpr Colour kHaze = rgb(0x5670b4);
+    return mix(colours[random.integer(0, static_cast<int>(colours.size()) - 1)], kHaze, 0.17f);
 }
 
 void paintArms(Painter& painter, Pose pose, Colour shirt, Colour skin) {

@@ -26,7 +26,7 @@ const engine::TextureRef& puffTexture() {
     static const engine::TextureRef texture = paintedTexture(128, 128, [](Painter& painter) {
         for (const Vec3& lump :
              {Vec3{42, 80, 30}, {84, 84, 28}, {92, 52, 28}, {40, 48, 26}, {64, 36, 28}, {62, 64, 32}}) {
-            painter.circle(lump, lump.z).fillRadial({56, 52}, 70, engine::kWhite, rgb(0xb8b0b0));
+            painter.circle(lump, lump.z).fillRadial({56, 52}, 70, engine::kWhite, rgb(0xdcd2cc));
         }
     });
     return texture;
@@ -46,7 +46,7 @@ void buildExplosion(Object& root) {
         root.addChild("Burst", {0, 0.5f, 0}).add<engine::ParticleEmitter>(std::move(swarm), blend);
     };
     burst({.texture = puffTexture(),
-           .colours = {rgb(0x6b6672), rgb(0x8d8792), rgb(0x4b4752)},
+           .colours = {rgb(0x9a96a4), rgb(0xc4c0ca), rgb(0x7b7786)},
            .count = 14,
            .emitSeconds = 0.3f,
            .lifeSeconds = 1.3f,
@@ -84,7 +84,9 @@ void buildExplosion(Object& root) {
            .colours = {rgb(0xffe9a8)},
            .count = 1,
            .lifeSeconds = 0.3f,
-           .size = Vec2{6},
+           .velocity = {0, 30, 0},
+           .drag = 40,
+           .size = Vec2{3.6f},
            .growth = 1.5f,
            .fade = 1},
           Blend::Additive);

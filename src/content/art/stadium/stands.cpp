@@ -147,7 +147,7 @@ void modelRoof(Modeller& model, const Frontage& frontage) {
     constexpr Vec2 kBack = kUpperTier.end(), kEaves{kBack.x, kBack.y + 2.6f}, kBrim{4.5f, kEaves.y + 1.4f};
     constexpr int kRibs = 9;
     sweep(model.colour(kNavy.shaded(0.8f)), frontage, kBack, kEaves);
-    sweep(model.colour(rgb(0xc4d4f5).shaded(1.25f)), frontage, kEaves, kBrim);
+    sweep(model.colour(rgb(0xd4d4ff).shaded(1.6f)), frontage, kEaves, kBrim);
     sweep(model.colour(kNavy.shaded(1.4f)), frontage, kBrim - Vec2{0, 0.5f}, kBrim + Vec2{0, 0.5f});
     for (int rib = 0; rib < kRibs; ++rib) {
         const float share = static_cast<float>(rib) / (kRibs - 1);

@@ -19,6 +19,18 @@ Node turf(std::string_view path) {
     });
 }
 
+/// The lines and goal areas of a pitch, to lay over a turf.
+Node markings() {
+    const auto outline = [](float radius) {
+        return stack().background({.top = engine::kClear, .radius = radius, .border = kText.withAlpha(0.9f), .borderWidth = 4});
+    };
+    Node lines = outline(2).fill().child(outline(0).width(4).fillHeight()).child(outline(60).size(120, 120));
+    for (const engine::Vec2& end : {anchor::kLeft, anchor::kRight}) {
+        lines.child(outline(2).size(110, 230).anchored(end)).child(outline(2).size(42, 116).anchored(end));
+    }
+    return stack({lines}).fill().padding(24);
+}
+
 Node grassChoice(Menu& menu, int number) {
     Node marker = stack({
         stack({icon("check", 26)}).size(42, 42).anchored(anchor::kTopRight, {8, -8}).background({.top = kGoldFace.bottom, .radius = 21}),
@@ -37,7 +49,7 @@ void buildStadiumChoice(Object& root) {
         .back = backButton().onTap(menu, HANDLER(StadiumSelectionMenuListener, BackButtonClicked)),
         .title = title("Choose your pitch"),
         .body = row({
-            panel({turf("").as(menu.fieldTexture)}).padding(12).fillWidth(3).fillHeight(),
+            panel({turf("").child(markings()).as(menu.fieldTexture)}).padding(12).fillWidth(3).fillHeight(),
             panel({grid(2, kGap, choices).fill()}).fillWidth(2).fillHeight(),
         }).gap(kMargin),
         .actions = {mainButton("Next", "play").onTap(menu, HANDLER(StadiumSelectionMenuListener, NextButtonClicked))},

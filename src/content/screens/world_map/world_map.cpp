@@ -49,14 +49,14 @@ Node continentView(WorldMapScreen& map, const std::string& className) {
 }
 
 Node teamCard(WorldMapScreen& map, const std::string& className, int number) {
-    const BoxStyle veil{.top = kNight.withAlpha(0.66f), .radius = kGreenFace.radius};
+    const BoxStyle veil{.top = kNight.withAlpha(0.45f), .radius = kBlueFace.radius};
     return column({
         flag(130).as(map.teamFlags),
         literal("").fontSize(25).as(map.teamNames),
         stack({icon("lock", 50).colour(kGold)}).fill().padding(0, 0, 0, 36).anchored(anchor::kCentre).background(veil).as(map.teamLocks),
         stack({literal(std::to_string(number)).fontSize(kSmallText)}).size(38, 38).anchored(anchor::kTopLeft, {-9, -9})
             .background({.top = kNight, .radius = 19, .border = kGold}),
-    }).size(172, 160).padding(8, 6, 8, 10).background(kGreenFace).named(std::to_string(number)).hidden().as(map.regionTeams)
+    }).size(172, 160).padding(8, 6, 8, 10).background(kBlueFace).named(std::to_string(number)).hidden().as(map.regionTeams)
         .onTap(className + ".SelectCountry", [&map](Object& button) { map.SelectCountry(button); });
 }
 
@@ -72,7 +72,7 @@ Node teamView(WorldMapScreen& map, const std::string& className, Node videoMarke
             }).gap(28).size(1142, 84).padding(28, 6).background(kPlate),
             cardRows(kMostTeams / 2, cards),
             bobbingPointer().anchored(anchor::kTopRight, {22, -34}).as(map.teamPointer),
-            videoMarker.anchored(anchor::kTopRight, {12, -14}).as(map.watchVideoButtonSprite),
+            videoMarker.anchored(anchor::kTopRight, {4, -12}).as(map.watchVideoButtonSprite),
         }).gap(30),
     }).hidden().as(map.countryList);
 }
