@@ -23,7 +23,8 @@ TEST(Sounds, AreAudibleStayBelowFullScaleAndMeetThemselvesWithoutAClick) {
         EXPECT_LT(peak, 0.95f);
         EXPECT_GT(std::sqrt(energy / samples.size()), 0.03f);
 
-        for (std::size_t i = 1; i < 200; ++i) steepestNearSeam = std::max(steepestNearSeam, std::abs(samples.end()[-i] - samples.end()[-i - 1]));
+        for (std::size_t i = 1; i < 200; ++i)
+            steepestNearSeam = std::max(steepestNearSeam, std::abs(samples.end()[-i] - samples.end()[-i - 1]));
         EXPECT_LE(std::abs(samples.front() - samples.back()), 1.5f * steepestNearSeam + 0.002f);
         if (Sound(index) > Sound::FinalMinutes) {
             EXPECT_NEAR(samples.back(), 0, 0.002f);
@@ -62,7 +63,8 @@ TEST_F(SoundManager, MusicSilencesTheStadiumAndOnlyTheWhistleSoundsOverAnEffect)
         SoundEffectManager::playWhislteSound();
 
         using content::sound;
-        EXPECT_EQ(ear.heard, (std::vector{sound(Sound::MenuTune), sound(Sound::CrowdAmbience), sound(Sound::Kick), sound(Sound::Whistle), sound(Sound::Slide)}));
+        EXPECT_EQ(ear.heard, (std::vector{sound(Sound::MenuTune), sound(Sound::CrowdAmbience), sound(Sound::Kick),
+                                          sound(Sound::Whistle), sound(Sound::Slide)}));
     });
 }
 

@@ -63,10 +63,12 @@ TEST(Scene, HooksRunInTheOrderOfTheFrame) {
     });
     loadScene("Two");
     runFrame();
-    EXPECT_THAT(takeEvents(), ElementsAre("a create", "a enable", "b create", "b enable", "a start", "b start", "a step", "b step", "a frame", "b frame", "a late", "b late"));
+    EXPECT_THAT(takeEvents(), ElementsAre("a create", "a enable", "b create", "b enable", "a start", "b start",
+                                          "a step", "b step", "a frame", "b frame", "a late", "b late"));
     findByName("b")->destroy();
     runFrame();
-    EXPECT_THAT(takeEvents(), ElementsAre("a step", "b step", "a frame", "b frame", "a call", "a late", "b late", "b disable", "b destroy"));
+    EXPECT_THAT(takeEvents(), ElementsAre("a step", "b step", "a frame", "b frame", "a call", "a late", "b late",
+                                          "b disable", "b destroy"));
 }
 
 TEST(Scene, AnInactiveObjectIsNeitherCreatedNorFoundUntilItBecomesActive) {
@@ -134,7 +136,8 @@ TEST(Scene, AtTimeScaleZeroOnlyFrameHooksAndUnscaledTweensGoOn) {
 
     paused.add<Witness>();
     runFrame();
-    EXPECT_THAT(takeEvents(), ElementsAre("paused create", "paused enable", "paused start", "paused frame", "paused late"));
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("paused create", "paused enable", "paused start", "paused frame", "paused late"));
 }
 
 TEST(Scene, InABackgroundLoadTheOldSceneRunsOnAndTheLastRequestWins) {

@@ -94,10 +94,12 @@ TEST(Journal, RejectsWhatIsCutShortOrLeadsOutOfItsFolder) {
 }
 
 TEST_F(Storage, NoTruncationOrMutationOfARecordListCrashesTheReader) {
-    std::vector<std::string> files{fixture("peer_squad_odd_strings.dat"), fixture("peer_finalists.dat"), fixture("peer_empty_list.dat")};
+    std::vector<std::string> files{fixture("peer_squad_odd_strings.dat"), fixture("peer_finalists.dat"),
+                                   fixture("peer_empty_list.dat")};
     files.push_back(encodeRecordList(decodeRecordList(files[1]).value(), "Library"));
     for (const std::string& file : files) {
-        for (std::size_t length = 0; length < file.size(); ++length) ASSERT_FALSE(decodeRecordList(file.substr(0, length)));
+        for (std::size_t length = 0; length < file.size(); ++length)
+            ASSERT_FALSE(decodeRecordList(file.substr(0, length)));
     }
 
     Random random;

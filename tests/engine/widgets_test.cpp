@@ -18,13 +18,17 @@ struct Pad : engine::Behaviour {
 
     static Pad& open() {
         return *engine::assemble("Pad", [](Object& root) {
-            auto& pad = root.add<Pad>();
-            canvas(root, Layer::Header, {
-                stack().size(200, 200).anchored(anchor::kBottomLeft).with<engine::Stick>(),
-                mainButton("OK").anchored(anchor::kBottomRight).onTap(pad, HANDLER(Pad, tapped)).onRelease(pad, HANDLER(Pad, released)),
-                inputField(4).width(200).as(pad.name),
-            });
-        }).get<Pad>();
+                    auto& pad = root.add<Pad>();
+                    canvas(root, Layer::Header,
+                           {
+                               stack().size(200, 200).anchored(anchor::kBottomLeft).with<engine::Stick>(),
+                               mainButton("OK")
+                                   .anchored(anchor::kBottomRight)
+                                   .onTap(pad, HANDLER(Pad, tapped))
+                                   .onRelease(pad, HANDLER(Pad, released)),
+                               inputField(4).width(200).as(pad.name),
+                           });
+                }).get<Pad>();
     }
 };
 

@@ -21,7 +21,8 @@ TEST_F(Saves, ListsOfAnIndependentWriterAreReadAndSurviveOurOwn) {
     overwrite("empty", fixture("peer_empty_list.dat"));
     for (int pass = 0; pass < 2; ++pass) {
         const auto squad = loadListFile<TeamManagement>("squad", anyLength).value();
-        EXPECT_THAT(squad, ElementsAre(TeamManagement("7", "", 1.5f, 20, 30, 100), TeamManagement("7", "Жора 花子", 0, 0.25f, 3, 4),
+        EXPECT_THAT(squad, ElementsAre(TeamManagement("7", "", 1.5f, 20, 30, 100),
+                                       TeamManagement("7", "Жора 花子", 0, 0.25f, 3, 4),
                                        TeamManagement("Жора 花子", std::string(300, 'x'), 5, 6, 7, 8)));
         const auto finalists = loadListFile<tournamentTeam>("finalists", anyLength).value();
         EXPECT_THAT(finalists, ElementsAre(tournamentTeam{{"RMD", 4, 3, 2, 1, 0, true, false}, "Owen"},

@@ -23,6 +23,13 @@ constexpr double kLongestSecondsWithoutButtons = 60;
 /// Buttons that only lead round in a circle are a dead end too.
 constexpr int kMostActionsAwayFromMainRoad = 4000;
 
+/// Pressed as often as any other, these would keep the monkey from ever getting far.
+bool isDrastic(const SeenButton& button) {
+    constexpr std::string_view kHandlers[] = {"exitButton", "clearAllProgress", "EndMatchButtonClicked",
+                                              "exitButtonCLicked"};
+    return std::ranges::any_of(kHandlers, [&](std::string_view name) { return button.handlers[0].ends_with(name); });
+}
+
 class Monkey {
 public:
     Monkey(Driver& game, std::uint64_t seed) : game_(game), random_(seed) {}
@@ -62,6 +69,7 @@ private:
         std::vector<engine::Vec2> places;
         while (std::ssize(places) < fingers) {
             const SeenButton& button = anyOf(buttons);
+            if (isDrastic(button) && random_.integer(1, 20) > 1) continue;
             if (!trail_.ends_with(button.handlers[0])) trail_ += " " + button.handlers[0];
             places.push_back(button.rect.centre());
         }

@@ -12,7 +12,8 @@
 /// Picks one side of a friendly match and stores its name.
 class SelectTeamManager : public engine::Behaviour {
 public:
-    static constexpr std::array<std::string_view, 8> shieldSprites{"France", "England", "Spain", "Brazil", "Argentina", "Italy", "EEUU", "Germany"};
+    static constexpr std::array<std::string_view, 8> shieldSprites{"France",    "England", "Spain", "Brazil",
+                                                                   "Argentina", "Italy",   "EEUU",  "Germany"};
 
     /// `FriendlyMatch::kLocal` or `kVisit`.
     StoredText localOrVisiting_PlayerSetting;

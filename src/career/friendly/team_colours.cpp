@@ -34,5 +34,6 @@ std::vector<engine::Colour> parseTeamColours(std::string_view document) {
 }
 
 std::vector<engine::Colour> loadTeamColours(std::string_view team) {
-    return parseTeamColours(engine::readFile(engine::assetFile("data/Teams/" + std::string(team) + ".xml")).value_or(""));
+    return parseTeamColours(
+        engine::readFile(engine::assetFile("data/Teams/" + std::string(team) + ".xml")).value_or(""));
 }

@@ -18,7 +18,8 @@ void StadiumSelectionMenuListener::GroundTextureChange(engine::Object& choice) {
 void StadiumSelectionMenuListener::setSelection() {
     const int chosen = GameConstants::getGroundNumber();
     fieldTexture->setSprite(sprites::grass(chosen));
-    for (int index = 0; index < std::ssize(selectedButtons); ++index) selectedButtons[index]->setActive(index + 1 == chosen);
+    for (int index = 0; index < std::ssize(selectedButtons); ++index)
+        selectedButtons[index]->setActive(index + 1 == chosen);
 }
 
 void StadiumSelectionMenuListener::NextButtonClicked() {

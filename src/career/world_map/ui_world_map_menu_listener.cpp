@@ -10,7 +10,12 @@ void UiWorldMapMenuListener::backButtonClicked() {
 }
 
 void UiWorldMapMenuListener::highlight(engine::Object& continent) {
-    engine::scaleTo(continent, {1.1f, 1.1f, 1}, {.seconds = 0.5f, .delay = 0.2f, .ease = engine::Ease::OutBounce, .loop = engine::Loop::PingPong, .unscaled = true});
+    engine::scaleTo(continent, {1.1f, 1.1f, 1},
+                    {.seconds = 0.5f,
+                     .delay = 0.2f,
+                     .ease = engine::Ease::OutBounce,
+                     .loop = engine::Loop::PingPong,
+                     .unscaled = true});
 }
 
 void UiWorldMapMenuListener::playChoiceSound() {

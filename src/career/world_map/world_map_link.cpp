@@ -6,12 +6,14 @@
 #include "state/game_constants.h"
 
 bool hasWorldMapTeamToUnlock() {
-    return GameConstants::lastCountryUnlocked < std::ssize(ControllerScript::teamsOfRegion(GameConstants::selectedContinent));
+    return GameConstants::lastCountryUnlocked <
+           std::ssize(ControllerScript::teamsOfRegion(GameConstants::selectedContinent));
 }
 
 void unlockNextWorldMapTeam() {
     if (!hasWorldMapTeamToUnlock()) return;
-    GameConstants::unlockItem(world_map::teamKey(GameConstants::selectedContinent, ++GameConstants::lastCountryUnlocked));
+    GameConstants::unlockItem(
+        world_map::teamKey(GameConstants::selectedContinent, ++GameConstants::lastCountryUnlocked));
     if (WorldMapScreen::share) WorldMapScreen::share->SelectContinentAgain(GameConstants::selectedContinent);
 }
 

@@ -52,7 +52,8 @@ void WorldMapScreen::SelectContinent(engine::Object& continent) {
     showTeams(continent.name);
     CoreLevels::SetLevelValues();
     const int level = GameConstants::lastCountryUnlocked;
-    instructionLabel->setText("Level {} :- [ {} ]", level, engine::translate(CoreLevels::levelsArray[level - 1].statement));
+    instructionLabel->setText("Level {} :- [ {} ]", level,
+                              engine::translate(CoreLevels::levelsArray[level - 1].statement));
 }
 
 void WorldMapScreen::SelectContinentAgain(const std::string& continent) {
@@ -86,7 +87,8 @@ void WorldMapScreen::showTeams(const std::string& continent) {
 void WorldMapScreen::SelectCountry(engine::Object& country) {
     const int number = GameConstants::selectedCountry = std::stoi(country.name);
     if (!GameConstants::isItemUnlocked(teamKey(GameConstants::selectedContinent, number))) {
-        InsufficientAmountDialogListener::offerTeamUnlock(kTeamUnlockPrice, "defeat the current team first to play against me.");
+        InsufficientAmountDialogListener::offerTeamUnlock(kTeamUnlockPrice,
+                                                          "defeat the current team first to play against me.");
         return lockedTeamTapped();
     }
     GameConstants::MapLevelNo = number;
@@ -103,7 +105,8 @@ void WorldMapScreen::watchVideoButton() {
 }
 
 void WorldMapScreen::AlertDialogConfirmButtonClicked() {
-    if (std::exchange(watchVideoToUnlock, false)) adverts::requestRewardedVideo(GameConstants::AdRewardStates::MapLevel);
+    if (std::exchange(watchVideoToUnlock, false))
+        adverts::requestRewardedVideo(GameConstants::AdRewardStates::MapLevel);
 }
 
 void WorldMapScreen::playSound() {

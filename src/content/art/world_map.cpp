@@ -87,7 +87,9 @@ void paintLand(Painter& painter, const Land& land) {
         for (const Coast& coast : coasts) painter.polygon(coast).fill(cliff).stroke(cliff, 3);
     });
     for (const Coast& coast : coasts) {
-        painter.polygon(coast).stroke(mix(rgb(land.light), kWhite, 0.6f), 3).fill(bounds.origin, rgb(land.light), bounds.end(), rgb(land.dark));
+        painter.polygon(coast)
+            .stroke(mix(rgb(land.light), kWhite, 0.6f), 3)
+            .fill(bounds.origin, rgb(land.light), bounds.end(), rgb(land.dark));
     }
 }
 
@@ -101,7 +103,8 @@ void paintSea(Painter& painter) {
     for (const Vec2& place : {Vec2{-150, 20}, {-125, -25}, {-45, 28}, {-18, -32}, {75, -22}, {160, 22}, {-155, -40}}) {
         painter.scoped([&] {
             painter.translate(project(place.x, place.y));
-            painter.path("M-20 0 Q-15 7 -10 0 Q-5 7 0 0 Q5 7 10 0 M-4 12 Q1 19 6 12 Q11 19 16 12").stroke(kWhite.withAlpha(0.35f), 2);
+            painter.path("M-20 0 Q-15 7 -10 0 Q-5 7 0 0 Q5 7 10 0 M-4 12 Q1 19 6 12 Q11 19 16 12")
+                .stroke(kWhite.withAlpha(0.35f), 2);
         });
     }
 }
@@ -131,7 +134,8 @@ void defineWorldMapArt() {
     using namespace world_map_art;
     for (const Land& land : kLands) {
         const Vec2 pixels = landBounds(land.continent).size * kPixelsPerUnit;
-        definePicture(landPicture(land.continent), pixels.x, pixels.y, [&land](Painter& painter) { paintLand(painter, land); });
+        definePicture(landPicture(land.continent), pixels.x, pixels.y,
+                      [&land](Painter& painter) { paintLand(painter, land); });
     }
     definePicture(kSeaPicture, kSize.x, kSize.y, paintSea);
 }

@@ -78,7 +78,8 @@ Node dialogPanel(std::vector<Node> children) {
 }
 
 Node backdrop() {
-    return picture(kBackdropPicture, 0, 0).fill().then(adjust<Image>([](Image& image) { image.fit = Image::Fit::Cover; }));
+    return picture(kBackdropPicture, 0, 0).fill()
+        .then(adjust<Image>([](Image& image) { image.fit = Image::Fit::Cover; }));
 }
 
 Node title(std::string_view english) {
@@ -98,7 +99,8 @@ Node paragraph(std::string_view english) {
 }
 
 Node headline(std::string_view english) {
-    return label(english, kHugeText, kText).then(adjust<Label>([](Label& words) { words.outline = words.shadow = kNight; }));
+    return label(english, kHugeText, kText)
+        .then(adjust<Label>([](Label& words) { words.outline = words.shadow = kNight; }));
 }
 
 Node literal(std::string_view shown) {
@@ -106,7 +108,9 @@ Node literal(std::string_view shown) {
 }
 
 Node picture(std::string_view path, float width, float height) {
-    return Node().size(width, height).then([path = std::string(path)](Object& object) { object.add<Image>().setSprite(path); });
+    return Node().size(width, height).then([path = std::string(path)](Object& object) {
+        object.add<Image>().setSprite(path);
+    });
 }
 
 Node icon(std::string_view name, float size) {
@@ -118,7 +122,8 @@ Node flag(float width, std::string_view team) {
 }
 
 Node sunburst(float size, Colour colour) {
-    const engine::TweenOptions turning{.seconds = 40, .ease = engine::Ease::Linear, .loop = engine::Loop::Repeat, .unscaled = true};
+    const engine::TweenOptions turning{.seconds = 40, .ease = engine::Ease::Linear, .loop = engine::Loop::Repeat,
+                                       .unscaled = true};
     return picture(kRaysPicture, size, size).colour(colour).anchored(anchor::kCentre)
         .with<engine::TweenRotation>(engine::Vec3{}, engine::Vec3{0, 0, 360}, turning);
 }
@@ -135,7 +140,8 @@ Node progressBar(Colour colour, float height) {
         image.colour = colour;
         image.cornerRadius = height;
     });
-    return stack({filling}).height(height).fillWidth().padding(kInset).background({.top = kNight.withAlpha(0.8f), .radius = height});
+    return stack({filling}).height(height).fillWidth().padding(kInset)
+        .background({.top = kNight.withAlpha(0.8f), .radius = height});
 }
 
 Node mainButton(std::string_view english, std::string_view iconName) {
@@ -147,7 +153,8 @@ Node button(std::string_view english, std::string_view iconName, const BoxStyle&
 }
 
 Node iconButton(std::string_view iconName, const BoxStyle& face) {
-    return stack({icon(iconName)}).size(kTouchSize, kTouchSize).padding(0, 0, 0, face.lip).background(face).named(iconName);
+    return stack({icon(iconName)}).size(kTouchSize, kTouchSize).padding(0, 0, 0, face.lip).background(face)
+        .named(iconName);
 }
 
 Node backButton() {

@@ -34,7 +34,7 @@ constexpr Kit kNationalKits[] = {
 };
 constexpr Kit kOwnKeeperKit{rgb(0xc6ff2e), kInk, kInk, rgb(0xc6ff2e), Pattern::Chevron};
 constexpr Kit kOpponentKeeperKit{rgb(0x19e6c8), kInk, kInk, rgb(0x19e6c8), Pattern::Band};
-constexpr Kit kRefereeKit{rgb(0x9aa3b2), kInk, kInk, kInk, Pattern::Stripes};
+constexpr Kit kRefereeKit{engine::kWhite, kInk, kInk, kInk, Pattern::Stripes};
 constexpr Kit kDancerKit{rgb(0xff2f86), rgb(0xffd23e), kWhite, kWhite, Pattern::Chevron};
 
 Colour legibleOn(Colour ground) {

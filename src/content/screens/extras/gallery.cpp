@@ -108,7 +108,8 @@ void addKitPages(Pages& pages) {
         shirts.push_back(picture(sprites::shirt(number), 70, 70));
     }
     for (std::string_view nation : kits::kNations) {
-        nations.push_back({.kit = kitMaterial(sprites::nationalKit(nation)), .looks = static_cast<int>(nations.size())});
+        nations.push_back({.kit = kitMaterial(sprites::nationalKit(nation)),
+                           .looks = static_cast<int>(nations.size())});
     }
     pages.push_back({"Kits", column({
         lineUp(clubs, 0.92f, 2.1f, 0.72f, 0),

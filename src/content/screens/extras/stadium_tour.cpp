@@ -60,7 +60,8 @@ void defineStadiumTour() {
     engine::defineScene(scenes::kStadiumTour, buildStadiumTour);
     for (int number = 0; number <= kLastOpponent; ++number) {
         engine::defineTemplate(fmt::format("{}{}", templates::kOpponentModel, number), [number](Object& hips) {
-            const Figure figure{.kit = kitMaterial(sprites::kit(number % kits::kCount + 1)), .detail = Detail::Fine, .looks = number};
+            const Figure figure{.kit = kitMaterial(sprites::kit(number % kits::kCount + 1)), .detail = Detail::Fine,
+                                .looks = number};
             dressFigure(hips.addChild("Figure", {0, -kHipHeight, 0}), figure);
         });
     }

@@ -65,7 +65,8 @@ void buildTeamPicker() {
     page(root, {
         .back = backButton().onTap(HANDLER(MenuManager, returnHome)),
         .title = title("Friendly"),
-        .body = row({sidePanel(local, "Your side", 1), headline("VS").colour(kGold), sidePanel(visit, "Visitors", 4)}).gap(kGap),
+        .body = row({sidePanel(local, "Your side", 1), headline("VS").colour(kGold), sidePanel(visit, "Visitors", 4)})
+            .gap(kGap),
         .actions = {mainButton("Play", "play").onTap(root.add<PlayMatchHUD>(), HANDLER(PlayMatchHUD, OnClick))},
         .belowHeader = false,
     });

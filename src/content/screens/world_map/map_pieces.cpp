@@ -14,7 +14,8 @@ Node sea(std::vector<Node> children) {
             object.get<engine::Image>()->fit = engine::Image::Fit::Cover;
             object.get<engine::Image>()->cornerRadius = kRadius;
         }),
-        stack().fill().background({.top = engine::kClear, .radius = kRadius, .border = theme::kSoftText, .borderWidth = 3}),
+        stack().fill().background({.top = engine::kClear, .radius = kRadius, .border = theme::kSoftText,
+                                   .borderWidth = 3}),
     });
     return stack(children).fill();
 }

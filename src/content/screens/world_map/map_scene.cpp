@@ -29,7 +29,9 @@ Node mapButton(MapSelectionMenu& menu, int number) {
     constexpr std::size_t kFlagsShown = 3;
     const auto codes = LevelSelectionManager::teamsForContinent(number);
     Node flags = row().gap(4);
-    for (std::size_t index = 0; index < std::min(codes.size(), kFlagsShown); ++index) flags.child(flag(48, codes[index]));
+    for (std::size_t index = 0; index < std::min(codes.size(), kFlagsShown); ++index) {
+        flags.child(flag(48, codes[index]));
+    }
     const MapPin& pin = kMapPins[number];
     return placedOnMap(column({flags, text(pin.name).fontSize(25)}), pin.longitude, pin.latitude)
         .size(190, 92).padding(10, 4, 10, 8).background(kSlateFace).named(std::to_string(number))

@@ -22,7 +22,8 @@ Node turf(std::string_view path) {
 /// The lines and goal areas of a pitch, to lay over a turf.
 Node markings() {
     const auto outline = [](float radius) {
-        return stack().background({.top = engine::kClear, .radius = radius, .border = kText.withAlpha(0.9f), .borderWidth = 4});
+        return stack().background({.top = engine::kClear, .radius = radius, .border = kText.withAlpha(0.9f),
+                                   .borderWidth = 4});
     };
     Node lines = outline(2).fill().child(outline(0).width(4).fillHeight()).child(outline(60).size(120, 120));
     for (const engine::Vec2& end : {anchor::kLeft, anchor::kRight}) {
@@ -33,8 +34,10 @@ Node markings() {
 
 Node grassChoice(Menu& menu, int number) {
     Node marker = stack({
-        stack({icon("check", 26)}).size(42, 42).anchored(anchor::kTopRight, {8, -8}).background({.top = kGoldFace.bottom, .radius = 21}),
-    }).fill().anchored(anchor::kCentre).background({.top = engine::kClear, .radius = 16, .border = kGold, .borderWidth = 6});
+        stack({icon("check", 26)}).size(42, 42).anchored(anchor::kTopRight, {8, -8})
+            .background({.top = kGoldFace.bottom, .radius = 21}),
+    }).fill().anchored(anchor::kCentre).background({.top = engine::kClear, .radius = 16, .border = kGold,
+                                                    .borderWidth = 6});
     return stack({turf(sprites::grass(number)), marker.as(menu.selectedButtons)})
         .fill().padding(5, 5, 5, 10).background(kSlateFace).named(std::to_string(number))
         .onTap(menu, HANDLER(StadiumSelectionMenuListener, GroundTextureChange));

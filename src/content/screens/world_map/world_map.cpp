@@ -53,10 +53,12 @@ Node teamCard(WorldMapScreen& map, const std::string& className, int number) {
     return column({
         flag(130).as(map.teamFlags),
         literal("").fontSize(25).as(map.teamNames),
-        stack({icon("lock", 50).colour(kGold)}).fill().padding(0, 0, 0, 36).anchored(anchor::kCentre).background(veil).as(map.teamLocks),
+        stack({icon("lock", 50).colour(kGold)}).fill().padding(0, 0, 0, 36).anchored(anchor::kCentre).background(veil)
+            .as(map.teamLocks),
         stack({literal(std::to_string(number)).fontSize(kSmallText)}).size(38, 38).anchored(anchor::kTopLeft, {-9, -9})
             .background({.top = kNight, .radius = 19, .border = kGold}),
-    }).size(172, 160).padding(8, 6, 8, 10).background(kBlueFace).named(std::to_string(number)).hidden().as(map.regionTeams)
+    }).size(172, 160).padding(8, 6, 8, 10).background(kBlueFace).named(std::to_string(number)).hidden()
+        .as(map.regionTeams)
         .onTap(className + ".SelectCountry", [&map](Object& button) { map.SelectCountry(button); });
 }
 
