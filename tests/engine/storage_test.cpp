@@ -73,7 +73,14 @@ TEST_F(Storage, AProcessKilledWhileSavingLeavesTheFilesOfOneTransaction) {
     for (int kill = 0; kill < 150; ++kill) {
         const pid_t saver = ::fork();
         ASSERT_GE(saver, 0);
-        while (saver == 0) saveGeneration(prefs::getInt("generation") + 1);
+        if (saver == 0) {
+            // The countdown begins after a first whole save, however slowly the process starts.
+            saveGeneration(prefs::getInt("generation") + 1);
+            std::raise(SIGSTOP);
+            for (;;) saveGeneration(prefs::getInt("generation") + 1);
+        }
+        ::waitpid(saver, nullptr, WUNTRACED);
+        ::kill(saver, SIGCONT);
         ::usleep(random.integer(0, 12'000));
         ::kill(saver, SIGKILL);
         ::waitpid(saver, nullptr, 0);
@@ -83,7 +90,7 @@ TEST_F(Storage, AProcessKilledWhileSavingLeavesTheFilesOfOneTransaction) {
         ASSERT_TRUE(readFile(dataFile("first")) == expected && readFile(dataFile("second")) == expected) << kill;
         ASSERT_FALSE(exists("preferences.json.damaged"));
     }
-    EXPECT_GT(prefs::getInt("generation"), 0);
+    EXPECT_GE(prefs::getInt("generation"), 150);
 }
 
 TEST(Journal, RejectsWhatIsCutShortOrLeadsOutOfItsFolder) {
