@@ -20,6 +20,7 @@ constexpr float kZoomDegreesPerFrame = 0.5f;
 constexpr float kSideViewMetres = 30;
 constexpr float kHighViewMetres = 25;
 constexpr float kEndViewMetres = 23;
+constexpr Vec3 kCornerFocusShare{0.6f, 1, 0.9f};
 constexpr Vec3 kScorerOffset{-10, 3, -1};
 constexpr Vec3 kScorerAngles{9.3f, 80, 0};
 
@@ -68,7 +69,9 @@ void InGameCameraScript::followPlay(float nearestX, float farthestX) {
 
 void InGameCameraScript::lookAtBall() {
     const Ball& ball = *Ball::share;
-    const Vec3 point = ball.owner ? ball.owner->position() : ball.object().position();
+    Vec3 point = ball.owner ? ball.owner->position() : ball.position();
+    // Whoever aims a corner needs to see the goal mouth too.
+    if (core->state == CoreGame::InGameState::CORNER_CHASING) point *= kCornerFocusShare;
     // Eased, or the picture would jump whenever the ball changes feet.
     const engine::Quat facing = engine::lookRotation(point - myTransform->position());
     myTransform->setRotation(engine::slerp(myTransform->rotation(), facing, kTurnPerSecond * engine::deltaTime()));
