@@ -39,6 +39,7 @@ void defineBomb();
 // Around the match
 void defineHudPictures();
 void defineMatchMenus();
+void defineTrainingScene();
 
 // Shell
 void defineDialogs();
@@ -89,6 +90,7 @@ void defineLeftoverScreens();
 void definePanelFrame();
 void defineAdvertExtras();
 void defineGallery();
+void definePresentationExtras();
 void defineCompetitionExtras();
 
 void defineCatalogue() {
@@ -128,6 +130,7 @@ void defineCatalogue() {
     // Around the match
     defineHudPictures();
     defineMatchMenus();
+    defineTrainingScene();
 
     // Shell
     defineDialogs();
@@ -177,6 +180,7 @@ void defineCatalogue() {
     definePanelFrame();
     defineAdvertExtras();
     defineGallery();
+    definePresentationExtras();
     defineCompetitionExtras();
 }
 

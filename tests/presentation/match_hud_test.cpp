@@ -127,7 +127,8 @@ TEST_F(MatchHud, EveryViewKeepsTheBallInThePicture) {
                 framesInPlay = CoreGame::inGame->state == State::PLAYING ? framesInPlay + 1 : 0;
                 const Vec3 ball = engine::Camera::current()->toScreen(Ball::share->position());
                 const bool seen = ball.z > 0 && engine::Rect{{}, engine::screenSize()}.contains({ball.x, ball.y});
-                ASSERT_TRUE(seen || framesInPlay == 0) << "view " << view << ", " << framesInPlay << " frames into play";
+                ASSERT_TRUE(seen || framesInPlay == 0)
+                    << "view " << view << ", " << framesInPlay << " frames into play";
             }
             game.press("changeCameraState");
         }

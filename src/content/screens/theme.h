@@ -31,7 +31,8 @@ inline constexpr float kHeaderHeight = 80;
 
 /// A raised face in one of the tones below, for buttons and tiles.
 constexpr BoxStyle raised(Colour top, Colour bottom) {
-    return {.top = top, .bottom = bottom, .radius = 16, .border = engine::kWhite.withAlpha(0.28f), .lip = 5, .shadow = 8};
+    return {.top = top, .bottom = bottom, .radius = 16, .border = engine::kWhite.withAlpha(0.28f), .lip = 5,
+            .shadow = 8};
 }
 
 /// Green leads on, blue is any other choice, gold deals in coins, red leaves or erases, slate stays in the background.
@@ -43,11 +44,13 @@ inline constexpr BoxStyle kPurpleFace = raised(rgb(0xa678ff), rgb(0x6a3cdc));
 inline constexpr BoxStyle kTealFace = raised(rgb(0x2fd3c4), rgb(0x0f8fa0));
 inline constexpr BoxStyle kSlateFace = raised(rgb(0x3a5c9c), rgb(0x26427a));
 
-inline constexpr BoxStyle kPanel{.top = rgb(0x1c4187, 0.96f), .bottom = rgb(0x0f2555, 0.96f), .radius = 24, .border = rgb(0x6aa6ff, 0.55f)};
+inline constexpr BoxStyle kPanel{.top = rgb(0x1c4187, 0.96f), .bottom = rgb(0x0f2555, 0.96f), .radius = 24,
+                                 .border = rgb(0x6aa6ff, 0.55f)};
 /// A sunken area within a panel: a table row, a value, the track of a bar.
 inline constexpr BoxStyle kWell{.top = rgb(0x06122e, 0.55f), .radius = 14};
 /// A well that stands out: the own team's row, the chosen item.
-inline constexpr BoxStyle kChosenWell{.top = rgb(0x2f7d3a, 0.9f), .bottom = rgb(0x1f6230, 0.9f), .radius = 14, .border = kGreen, .borderWidth = 3};
+inline constexpr BoxStyle kChosenWell{.top = rgb(0x2f7d3a, 0.9f), .bottom = rgb(0x1f6230, 0.9f), .radius = 14,
+                                      .border = kGreen, .borderWidth = 3};
 /// A plate that keeps text readable over the pitch.
 inline constexpr BoxStyle kPlate{.top = rgb(0x0a1a3c, 0.82f), .radius = 16, .border = engine::kWhite.withAlpha(0.18f)};
 

@@ -9,6 +9,7 @@
 #include "engine/ui/tween_components.h"
 #include "match/ball.h"
 #include "shell/menu_manager.h"
+#include "shell/sound_effect_manager.h"
 #include "state/controller_script.h"
 #include "state/tags.h"
 
@@ -54,6 +55,8 @@ void PlayerTrainingManager::onCreate() {
 
 void PlayerTrainingManager::onStart() {
     hide({shootArrow, arrow, passButton, shootButton, sprintButton, powerButton, cameraButton});
+    SoundEffectManager::stopMenuBackgroundSound();
+    SoundEffectManager::playMatchBackgroundSound();
     message->setText("lets start training.");
     callAfter(kStepGapSeconds, &PlayerTrainingManager::callCollectBall);
 }
@@ -159,6 +162,8 @@ void PlayerTrainingManager::tutorialCompleted() {
 
 void PlayerTrainingManager::goToMapMenu() {
     cancelCalls();
+    SoundEffectManager::stopMatchBackgroundSound();
+    SoundEffectManager::playMenuBackgroundSound();
     MenuManager::state = MenuManager::MenuState::MAP_MENU;
     ControllerScript::LoadLevelMenuScene();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/scene/behaviour.h"
 #include "engine/ui/image.h"
+#include "presentation/scene_button.h"
 
 /// Pauses and resumes without a menu.
 class PauseResumeHUD : public engine::Behaviour {
@@ -18,19 +18,7 @@ private:
     bool bPaused = false;
 };
 
-/// A button that changes the scene after a moment, without the loading overlay.
-class SceneButton : public engine::Behaviour {
-protected:
-    engine::Routine LoadScene(std::string_view name, float delaySeconds);
-};
-
 class HomeButtonHUD : public SceneButton {
-public:
-    void clicked();
-};
-
-/// Starts a friendly match.
-class PlayMatchHUD : public SceneButton {
 public:
     void clicked();
 };

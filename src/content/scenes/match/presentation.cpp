@@ -28,7 +28,7 @@ InGameCameraScript& addCameraAnchors(CoreGame& game) {
     auto& cameras = anchors.add<InGameCameraScript>();
     using enum InGameCameraScript::Anchor;
     // Of the views of open play only the height counts: the rest follows the ball.
-    cameras.camPositions[kKickOff] = anchors.addChild("Kick-off", {30, 14, 0});
+    cameras.camPositions[kKickOff] = anchors.addChild("Kick-off", {23, 10, 6});
     cameras.camPositions[kKickOff]->lookAt({});
     cameras.camPositions[kSideView] = anchors.addChild("Side view", {30, 15, 0});
     cameras.camPositions[kHighView] = anchors.addChild("High view", {25, 34, 0});

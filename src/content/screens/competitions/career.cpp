@@ -52,7 +52,8 @@ void buildHub(Object& root) {
         .aside = progressPanel(),
         .body = row({
             competitionTile({"Knockout", "Eight rounds, no second chance", kKnockoutTrophy, kRedFace,
-                             GameConstants::suddenDeathTournamentEntryFees, GameConstants::coinsToWinSuddenDeathTournament},
+                             GameConstants::suddenDeathTournamentEntryFees,
+                                 GameConstants::coinsToWinSuddenDeathTournament},
                             row({progressBar().as(hub.KOMatchProgress), text().as(hub.totalKOteamsLabel)})
                                 .as(hub.KoProgressWidget))
                 .onTap(hub, HANDLER(CareerMenuListener, KnockOutButtonClicked)),

@@ -26,7 +26,8 @@ Vec2 slotCentre(int slot) {
 Node roundCard(KnockoutBracket& bracket, int round, float flagScale) {
     constexpr float kFlagWidth = 112;
     const auto rest = [flagScale](Object& crest) { crest.localScale = {flagScale, flagScale, 1}; };
-    Node frame = picture(kFramePicture, 186 / flagScale, 190 / flagScale).colour(engine::kClear).anchored(anchor::kCentre);
+    Node frame = picture(kFramePicture, 186 / flagScale, 190 / flagScale).colour(engine::kClear)
+        .anchored(anchor::kCentre);
     return stack({
         caption().then([round](Object& words) { words.get<engine::Label>()->setText("Round {}", round); })
             .anchored(anchor::kTop, {0, 10}),
@@ -43,7 +44,8 @@ Node road(KnockoutBracket& bracket, float flagScale) {
     const Vec2 corners[] = {slotCentre(0), {262, -110}, {262, 0}, {-594, 0}, {-594, 110}, {kTrophyCentre.x - 60, 110}};
     Node board = stack().background(kPanel);
     for (std::size_t i = 1; i < std::size(corners); ++i) board.child(bracketLine(corners[i - 1], corners[i]));
-    for (int slot = 0; slot < kRounds; ++slot) board.child(placed(roundCard(bracket, slot + 1, flagScale), slotCentre(slot)));
+    for (int slot = 0; slot < kRounds; ++slot) board.child(placed(roundCard(bracket, slot + 1, flagScale),
+                                                                  slotCentre(slot)));
     return board.child(placed(column({
         stack({
             picture(kKnockoutTrophy, 300, 300),
@@ -57,7 +59,8 @@ void buildBracket(Object& root) {
     auto& bracket = root.add<SuddenDeathTournamentScript>();
     knockoutBracketPage(root, bracket, 1,
                         backButton().onTap(bracket, HANDLER(SuddenDeathTournamentScript, backButtonClicked)),
-                        mainButton("Next", "play").onTap(bracket, HANDLER(SuddenDeathTournamentScript, nextButtonClicked)));
+                        mainButton("Next", "play")
+                            .onTap(bracket, HANDLER(SuddenDeathTournamentScript, nextButtonClicked)));
 }
 
 void buildMatchEnd(Object& root) {

@@ -16,7 +16,8 @@ void buildTable(Object& root) {
     auto& screen = root.add<LeaguaeLevelsMenuManager>();
     Node table = panel({standingsHeading()}).gap(4).padding(16, 10, 16, 16).fill();
     for (int place = 1; place <= league::kTeams; ++place) {
-        table.child(standingsRow(screen.leaguaeTeamsRankingArray[league::kTeams - place], literal(std::to_string(place)),
+        table.child(standingsRow(screen.leaguaeTeamsRankingArray[league::kTeams - place],
+                                 literal(std::to_string(place)),
                                  place == 1 ? kGoldFace.top : kSlateFace.top, 46));
     }
     page(root, {
@@ -45,10 +46,12 @@ void buildMatchEnd(Object& root) {
         .subtitle = text("League").colour(kSoftText),
         .details = column({
             standingsHeading(),
-            stack({standingsRow(screen.ownRow, text().as(screen.placeLabel), kBlueFace.top, 52)}).height(56).fillWidth(),
+            stack({standingsRow(screen.ownRow, text().as(screen.placeLabel), kBlueFace.top, 52)}).height(56)
+                .fillWidth(),
         }).gap(4).fillWidth(),
         .actions = {
-            button("Menu", "home", kSlateFace).onTap(screen, HANDLER(LeaguaeMatchEndMenuManager, AlertDialogConfirmButtonClicked)),
+            button("Menu", "home", kSlateFace)
+                .onTap(screen, HANDLER(LeaguaeMatchEndMenuManager, AlertDialogConfirmButtonClicked)),
             button("Table", "list").onTap(screen, HANDLER(LeaguaeMatchEndMenuManager, QuitMatchButtonClicked)),
             mainButton("Next", "right").as(screen.nextMatchButton)
                 .onTap(screen, HANDLER(LeaguaeMatchEndMenuManager, nextMatchButtonClicked)),

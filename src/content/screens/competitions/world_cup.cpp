@@ -16,7 +16,8 @@ using engine::Vec2;
 
 Node groupTab(std::string_view name, const BoxStyle& face, engine::Handle<Object>& highlight) {
     const BoxStyle rim{.top = engine::kClear, .radius = face.radius, .border = engine::kWhite, .borderWidth = 3};
-    return button(name, "", face).fillWidth().child(stack().fill().anchored(anchor::kCentre).background(rim).as(highlight));
+    return button(name, "", face).fillWidth()
+        .child(stack().fill().anchored(anchor::kCentre).background(rim).as(highlight));
 }
 
 Node groupPanel(Node tab, wcGroupStage::Rows& rows) {
@@ -75,7 +76,8 @@ Node bracketSlot(TeamSlot& slot, Vec2 size, float flagWidth) {
 void addBracketHalf(Node& bracket, float side, TeamSlot& upper, TeamSlot& lower, TeamSlot& finalist) {
     constexpr float kSemiX = 500, kJoinX = 378, kFinalX = 262, kMiddleY = 22, kSpread = 92;
     constexpr Vec2 kSlot{176, 136};
-    for (float y : {kMiddleY - kSpread, kMiddleY + kSpread}) bracket.child(bracketLine({side * kSemiX, y}, {side * kJoinX, y}));
+    for (float y : {kMiddleY - kSpread, kMiddleY + kSpread}) bracket.child(bracketLine({side * kSemiX, y},
+                                                                                       {side * kJoinX, y}));
     bracket.child(bracketLine({side * kJoinX, kMiddleY - kSpread}, {side * kJoinX, kMiddleY + kSpread}))
         .child(bracketLine({side * kJoinX, kMiddleY}, {side * 110, kMiddleY}))
         .child(placed(text("Semi Final").colour(kSoftText), {side * kSemiX, -170}))

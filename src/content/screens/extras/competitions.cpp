@@ -48,7 +48,8 @@ void buildLadderMatchEnd(Object& root) {
         .subtitle = text("Tournament").colour(kSoftText),
         .details = title().as(screen.menuTitleLabel),
         .actions = {
-            button("Menu", "home", kRedFace).onTap(screen, HANDLER(TournamentMatchEndMenuManager, QuitMatchButtonClicked)),
+            button("Menu", "home", kRedFace)
+                .onTap(screen, HANDLER(TournamentMatchEndMenuManager, QuitMatchButtonClicked)),
             button("Replay", "replay").onTap(screen, HANDLER(TournamentMatchEndMenuManager, restartButtonClicked)),
             mainButton("Next", "right").as(screen.nextMatchButton)
                 .onTap(screen, HANDLER(TournamentMatchEndMenuManager, nextMatchButtonClicked)),

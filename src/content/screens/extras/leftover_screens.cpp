@@ -1,3 +1,4 @@
+#include "career/extras/ladder.h"
 #include "content/art/menu_art.h"
 #include "content/art/painter.h"
 #include "content/art/trophies.h"
@@ -149,6 +150,7 @@ void defineLeftoverScreens() {
     engine::defineTemplate(templates::kLadderTeamSelect, buildLadderTeamSelect);
     engine::defineScene(scenes::kLadder, [] {
         addMenuSurroundings();
+        engine::spawn("TorunametManagerScript").add<TorunametManagerScript>();
         engine::spawn("MySceneManager").add<MySceneManager>();
     });
 }

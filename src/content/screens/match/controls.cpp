@@ -1,10 +1,13 @@
 #include "content/screens/match/controls.h"
 
 #include "content/art/hud_pictures.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/stick.h"
 #include "engine/ui/tween_components.h"
+#include "match/ball.h"
 #include "presentation/hud/hud_button_listener.h"
 #include "presentation/hud/key_hint.h"
+#include "state/tags.h"
 
 namespace content {
 namespace {
@@ -43,6 +46,16 @@ Node cornerButton(std::string_view iconName) {
 }
 
 }  // namespace
+
+HudButtonListener& addHudController(Ball& ball) {
+    Object& root = engine::spawn("HUD");
+    root.tag = tags::kHud;
+    Object& controller = root.addChild("HudButtonListener");
+    controller.tag = tags::kHudButtonListener;
+    auto& hud = controller.add<HudButtonListener>();
+    hud.sphere = ball;
+    return hud;
+}
 
 Node keyHint(std::string_view keyName) {
     const auto flat = [](Object& object) { object.get<engine::Label>()->shadow = engine::kClear; };

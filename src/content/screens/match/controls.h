@@ -2,10 +2,14 @@
 
 #include "content/screens/kit.h"
 
+class Ball;
 class HudButtonListener;
 
 /// The on-screen controls that the match and the training share. Each is anchored to its place on the screen.
 namespace content {
+
+/// Spawns the root of a HUD, which is yet to be made a canvas, with its controller under it.
+HudButtonListener& addHudController(Ball& ball);
 
 /// A key cap that is shown until a finger touches the screen.
 Node keyHint(std::string_view keyName);

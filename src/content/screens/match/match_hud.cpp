@@ -100,14 +100,9 @@ Node introSide(std::string_view team) {
 }  // namespace
 
 void addMatchHud(CoreGame& game, InGameCameraScript& cameras) {
-    Object& root = engine::spawn("HUD");
-    root.tag = tags::kHud;
-    Object& controller = root.addChild("HudButtonListener");
-    controller.tag = tags::kHudButtonListener;
-    auto& hud = controller.add<HudButtonListener>();
-    hud.sphere = game.Ball;
+    HudButtonListener& hud = addHudController(*game.Ball);
 
-    canvas(root, Layer::Hud, {
+    canvas(hud.object().root(), Layer::Hud, {
         stack({
             scoreboard(game, hud),
             headline().fontSize(26).alignText(0).colour(kGold).anchored(anchor::kTopLeft, {28, 84}).as(hud.ppgLabel),
@@ -121,7 +116,7 @@ void addMatchHud(CoreGame& game, InGameCameraScript& cameras) {
                 pauseControl(hud),
             }).fill().as(game.actionButtons),
         }).fill().as(game.gameplayHud),
-        injuryPanel(controller.add<DeathPlayerRecordScript>()),
+        injuryPanel(hud.object().add<DeathPlayerRecordScript>()),
         stack().fill().hidden().as(game.goalHud)
             .then([&hud](Object& overlay) { goalOverlay(hud, overlay.add<GoalHud>()).buildUnder(overlay); }),
         headline("GOAL!").fontSize(150).colour(kGold).anchored(anchor::kTop, {0, 40}).tagged(tags::kGoalLabel)
@@ -140,6 +135,7 @@ void addIntroPanel(CoreGame& game) {
     });
 
     Object& root = engine::spawn("Intro");
+    root.add<CutSceneBannerAd>();
     auto& intro = root.add<CutSceneButton>();
     intro.actionButtons = game.actionButtons;
     intro.goalIndicators = game.goalIndicators;

@@ -30,13 +30,15 @@ void buildPauseMenu(Object& root) {
     dialog(root, dialogPanel({
         row({icon("pause", 40).colour(kGold), title("Paused")}).gap(10),
         CoreGame::inGame ? standing(*CoreGame::inGame) : icon("cone", 96).colour(kGold),
-        well({paragraph().fontSize(24).colour(kSoftText).with<engine::Typewriter>().as(menu.instructionLabel)}).fillWidth(),
+        well({paragraph().fontSize(24).colour(kSoftText).with<engine::Typewriter>().as(menu.instructionLabel)})
+            .fillWidth(),
         mainButton("Resume", "play").key(Key::Escape).fillWidth()
             .onTap(menu, HANDLER(PauseMenuListener, ResumeButtonClicked)),
         grid(2, kGap, {
             button("Restart", "replay").fillWidth().onTap(menu, HANDLER(PauseMenuListener, RestartButtonClicked)),
             button("Quit", "exit", kRedFace).fillWidth().onTap(menu, HANDLER(PauseMenuListener, EndMatchButtonClicked)),
-            button("Free coins", "video", kGoldFace).fillWidth().onTap(menu, HANDLER(PauseMenuListener, ShowRewardVideo)),
+            button("Free coins", "video", kGoldFace).fillWidth()
+                .onTap(menu, HANDLER(PauseMenuListener, ShowRewardVideo)),
             button("More games", "grid", kSlateFace).fillWidth()
                 .onTap(menu, HANDLER(PauseMenuListener, MoreGamesButtonCLicked)),
         }).fillWidth(),
@@ -70,7 +72,8 @@ void buildRoundUp(Object& root) {
         figures("bomb", kRed, "Injured", menu.totalDeaths, menu.oTotalDeaths),
         text().fontSize(23).colour(kGold).fillWidth().as(menu.status),
         row({
-            button("Line-up", "people").onTap(menu, HANDLER(RoundUpMenuListener, lineUpButtonClicked)).as(menu.lineUpButton),
+            button("Line-up", "people").onTap(menu, HANDLER(RoundUpMenuListener, lineUpButtonClicked))
+                .as(menu.lineUpButton),
             mainButton("Continue", "play").onTap(menu, HANDLER(RoundUpMenuListener, continueButtonClicked)),
         }).gap(kGap),
     }).width(860).gap(8).padding(32, 20), Layer::Screen);

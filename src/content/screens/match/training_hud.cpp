@@ -38,7 +38,8 @@ Node lesson(std::string_view iconName, std::string_view english, ObjectField& ma
 
 }  // namespace
 
-void addTrainingHud(HudButtonListener& hud, PlayerTrainingManager& director, TrainingCamera& camera) {
+void addTrainingHud(Ball& ball, PlayerTrainingManager& director, TrainingCamera& camera) {
+    HudButtonListener& hud = addHudController(ball);
     canvas(hud.object().root(), Layer::Hud, {
         column({
             lesson("boot", "PASS", director.passFlagObject),

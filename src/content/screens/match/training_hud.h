@@ -1,12 +1,12 @@
 #pragma once
 
-class HudButtonListener;
+class Ball;
 class PlayerTrainingManager;
 class TrainingCamera;
 
 namespace content {
 
-/// Builds the training's HUD on the controller's object, and hands the director its parts.
-void addTrainingHud(HudButtonListener& hud, PlayerTrainingManager& director, TrainingCamera& camera);
+/// Builds the training's HUD and hands the director its parts.
+void addTrainingHud(Ball& ball, PlayerTrainingManager& director, TrainingCamera& camera);
 
 }  // namespace content
