@@ -8,7 +8,6 @@
 #include "content/art/stadium/stadium.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
-#include "match/ball.h"
 #include "match/core_game.h"
 #include "playtest/bot.h"
 #include "playtest/match_control.h"
@@ -17,6 +16,7 @@
 #include "state/game_stats_script.h"
 #include "state/scene_names.h"
 #include "state/sprite_paths.h"
+#include "support/goals.h"
 #include "support/menus.h"
 
 namespace {
@@ -68,10 +68,7 @@ void winLevel(Game& game) {
     if (level.challengeType == challenges::kTimeLapse) CoreLevels::instance->goals = level.matchGoal;
     if (level.challengeType == challenges::kPass) {
         CoreLevels::instance->passPerGoals = level.matchGoal;
-        CoreGame::inGame->sphere->owner = nullptr;
-        CoreGame::inGame->sphere->object().setPosition(
-            CoreGame::inGame->players[0]->get<Player>()->goalPosition->position() * 1.04f + engine::kUp);
-        game.wait(0.2);
+        scoreGoal(game);
     }
     playtest::finishMatch(game, level.ownGoals + 6, level.opponentGoals);
 }

@@ -12,6 +12,6 @@ inline void scoreGoal(Game& game) {
     ball.owner = nullptr;
     ball.endPass();
     ball.BallRigidbody->halt();
-    ball.placeAt(engine::level(engine::findByTag(tags::kOpponentGoal)->position()) + engine::kUp);
+    ball.placeAt(engine::findByTag(tags::kOpponentGoal)->toWorld({0, 1, -1}));
     ASSERT_TRUE(game.waitUntil([] { return CoreGame::inGame->isGoalScored; }, 1));
 }

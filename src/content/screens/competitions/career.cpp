@@ -53,7 +53,7 @@ void buildHub(Object& root) {
         .body = row({
             competitionTile({"Knockout", "Eight rounds, no second chance", kKnockoutTrophy, kRedFace,
                              GameConstants::suddenDeathTournamentEntryFees,
-                                 GameConstants::coinsToWinSuddenDeathTournament},
+                             GameConstants::coinsToWinSuddenDeathTournament},
                             row({progressBar().as(hub.KOMatchProgress), text().as(hub.totalKOteamsLabel)})
                                 .as(hub.KoProgressWidget))
                 .onTap(hub, HANDLER(CareerMenuListener, KnockOutButtonClicked)),

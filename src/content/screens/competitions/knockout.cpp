@@ -44,8 +44,9 @@ Node road(KnockoutBracket& bracket, float flagScale) {
     const Vec2 corners[] = {slotCentre(0), {262, -110}, {262, 0}, {-594, 0}, {-594, 110}, {kTrophyCentre.x - 60, 110}};
     Node board = stack().background(kPanel);
     for (std::size_t i = 1; i < std::size(corners); ++i) board.child(bracketLine(corners[i - 1], corners[i]));
-    for (int slot = 0; slot < kRounds; ++slot) board.child(placed(roundCard(bracket, slot + 1, flagScale),
-                                                                  slotCentre(slot)));
+    for (int slot = 0; slot < kRounds; ++slot) {
+        board.child(placed(roundCard(bracket, slot + 1, flagScale), slotCentre(slot)));
+    }
     return board.child(placed(column({
         stack({
             picture(kKnockoutTrophy, 300, 300),

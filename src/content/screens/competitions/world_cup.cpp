@@ -76,8 +76,9 @@ Node bracketSlot(TeamSlot& slot, Vec2 size, float flagWidth) {
 void addBracketHalf(Node& bracket, float side, TeamSlot& upper, TeamSlot& lower, TeamSlot& finalist) {
     constexpr float kSemiX = 500, kJoinX = 378, kFinalX = 262, kMiddleY = 22, kSpread = 92;
     constexpr Vec2 kSlot{176, 136};
-    for (float y : {kMiddleY - kSpread, kMiddleY + kSpread}) bracket.child(bracketLine({side * kSemiX, y},
-                                                                                       {side * kJoinX, y}));
+    for (float y : {kMiddleY - kSpread, kMiddleY + kSpread}) {
+        bracket.child(bracketLine({side * kSemiX, y}, {side * kJoinX, y}));
+    }
     bracket.child(bracketLine({side * kJoinX, kMiddleY - kSpread}, {side * kJoinX, kMiddleY + kSpread}))
         .child(bracketLine({side * kJoinX, kMiddleY}, {side * 110, kMiddleY}))
         .child(placed(text("Semi Final").colour(kSoftText), {side * kSemiX, -170}))
