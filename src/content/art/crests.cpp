@@ -54,7 +54,7 @@ constexpr Crest kCrests[] = {
     {"BAR", kRound, kChevrons, 0x0aa5c9, 0xbff3ff, "globe"},
     {"MNO", kPennant, kStripes, 0x2346c9, 0x6f8dff, "medal"},
     {"JVS", kRound, kQuarters, 0x1f9d3a, 0x7bdb3a, "star"},
-    {"LCS", kPennant, kHalves, 0xe8641b, 0xffc93e, "flag"},
+    {"LCS", kShield, kHalves, 0x4a7d12, 0xb5d63e, "cone"},
     {"ARS", kRound, kStripes, 0x1673d1, 0x52b6ff, "target"},
     {"PRS", kHexagon, kSash, 0xe0408f, 0xff8cc6, "heart"},
     {"MNC", kHexagon, kStripes, 0x7a4a21, 0xd99a4e, "whistle"},
