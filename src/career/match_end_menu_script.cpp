@@ -4,6 +4,7 @@
 
 #include "career/challenges/core_levels.h"
 #include "career/game_mode_manager.h"
+#include "career/world_map/world_map_progress.h"
 #include "engine/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
@@ -50,14 +51,14 @@ std::string_view unlockWhatFollowsLevel() {
     const ContinentStep* step = std::ranges::find(kContinentSteps, continent, &ContinentStep::finished);
     const bool wasLastTeam = GameConstants::selectedCountry == std::ssize(ControllerScript::teamsOfRegion(continent));
     if (step == std::end(kContinentSteps) || !wasLastTeam) {
-        GameConstants::unlockItem(fmt::format("{}_{}", continent, GameConstants::selectedCountry + 1));
+        GameConstants::unlockItem(world_map::teamKey(continent, GameConstants::selectedCountry + 1));
         return "level unlocked";
     }
     if (step->opened.empty()) {
         engine::log("gameFinished...");
     } else {
         GameConstants::unlockItem(step->opened);
-        GameConstants::unlockItem(fmt::format("{}_1", step->opened));
+        GameConstants::unlockItem(world_map::teamKey(step->opened, 1));
     }
     return step->message;
 }

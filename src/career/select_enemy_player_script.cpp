@@ -1,7 +1,6 @@
 #include "career/select_enemy_player_script.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "career/challenges/core_levels.h"
 #include "career/game_mode_manager.h"
@@ -17,6 +16,7 @@
 #include "shell/menu_manager.h"
 #include "shell/purchases.h"
 #include "shell/setting_changes.h"
+#include "squad/line_up/player_card.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/items_price_menu.h"
@@ -47,7 +47,7 @@ int regionTeamLimit() {
 
 void showStrength(engine::Image& bar, engine::Label& label, float share) {
     bar.fillAmount = std::clamp(share, 0.0f, 1.0f);
-    label.setLiteral(fmt::format("{}%", std::lround(share * 100)));
+    showPercentage(label, share);
 }
 
 }  // namespace
