@@ -48,6 +48,8 @@ void CutSceneButton::endIntro() {
     if (actionButtons) actionButtons->setActive(true);
     object().setActive(false);
     cancelCalls(&CutSceneButton::playSound);
+    // The director may have shown them under the intro; their time starts anew.
+    goalIndicators->setActive(false);
     goalIndicators->setActive(true);
 }
 

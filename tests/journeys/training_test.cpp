@@ -89,6 +89,20 @@ TEST_F(Training, IsCompletedWithStickAndButtonsTwiceInOneRun) {
     });
 }
 
+TEST_F(Training, RepeatsTheInstructionToAPupilWhoMissesTheBall) {
+    launch([](Game& game) {
+        reachMainMenu(game);
+        game.press("tutorialButtonClicked");
+        game.waitForScene(scenes::kTraining);
+        game.wait(3);
+        playtest::StickFinger thumb;
+        thumb.hold({0, -1});
+        ASSERT_TRUE(game.waitUntil([] { return playtest::showsText("Great!!!"); }, 2));
+        game.wait(2);
+        EXPECT_TRUE(playtest::showsText("control your player with joystick"));
+    });
+}
+
 TEST_F(Training, CanBeRestartedAndQuitFromThePauseMenu) {
     launch([](Game& game) {
         reachMainMenu(game);

@@ -35,6 +35,8 @@ public:
     /// Hints at the buttons.
     engine::Handle<engine::Object> passPointer, shootPointer, sprintPointer;
 
+    void callCollectBall();
+
     // Reports of what the player has done.
     void collectedBall();
     void joystickCompleted();
@@ -52,7 +54,6 @@ private:
     void onFrame() override;
 
     void instruct(TutorialState step, std::string_view text);
-    void callCollectBall();
     void callNextStep();
     void callPass();
     void callShoot();

@@ -16,6 +16,7 @@ using Step = PlayerTrainingManager::TutorialState;
 constexpr Vec3 kPitchCorner{pitch::kHalfWidth, 0, pitch::kHalfLength};
 constexpr float kSecondsUntilBallReturns = 0.8f;
 constexpr float kSecondsToLearnTheStick = 1;
+constexpr float kSecondsOfPraise = 1.5f;
 /// A team-mate takes over a loose ball only when he is clearly nearer, so that control does not flicker.
 constexpr float kHandOverMarginMetres = 2;
 
@@ -79,10 +80,21 @@ void TrainingCoach::reportSteps() {
     }
     if (director.arrow->isActive() && ball_->isStickMoved() && secondsSteered_ < kSecondsToLearnTheStick) {
         secondsSteered_ += engine::deltaTime();
-        if (secondsSteered_ >= kSecondsToLearnTheStick) director.joystickCompleted();
+        if (secondsSteered_ >= kSecondsToLearnTheStick) {
+            director.joystickCompleted();
+            callAfter(kSecondsOfPraise, &TrainingCoach::repeatInstruction);
+        }
     }
     const bool justShot = !std::exchange(wasShooting_, ball_->hasShoot) && ball_->hasShoot;
     if (step == Step::SHOOT && justShot && !director.shootArrow->isActive()) director.ShootCompleted();
+}
+
+// A pupil who has run past the ball would otherwise be left with the praise and nothing to do.
+void TrainingCoach::repeatInstruction() {
+    const engine::Handle<PlayerTrainingManager> director = PlayerTrainingManager::tInstance;
+    if (!director || PlayerTrainingManager::state != Step::NO_OWNER) return;
+    director->callCollectBall();
+    director->ballPointer->setActive(true);
 }
 
 void TrainingCoach::onLateFrame() {

@@ -20,6 +20,7 @@ private:
     void handOverControl();
     void bringBallBack();
     void reportSteps();
+    void repeatInstruction();
 
     engine::Handle<Ball> ball_;
     float secondsOut_ = 0;

@@ -11,7 +11,7 @@ namespace {
 using engine::Vec3;
 
 /// From the point looked at: behind the player, beside the pitch, and high above.
-constexpr std::array kViews{Vec3{0, 7.5f, 16}, Vec3{21, 11, 0}, Vec3{0, 24, 17}};
+constexpr std::array kViews{Vec3{0, 4.8f, 16}, Vec3{21, 11, 0}, Vec3{0, 24, 17}};
 constexpr float kBlendPerSecond = 4;
 /// The camera looks this share of the way from the player to the ball.
 constexpr float kBallShare = 0.4f;

@@ -12,6 +12,7 @@ constexpr float kShowingSeconds = 4;
 }  // namespace
 
 void GoalIndicator::onEnable() {
+    cancelCalls();
     callAfter(kSensingSeconds, &GoalIndicator::Starter);
 }
 
