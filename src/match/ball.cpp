@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/clock.h"
 #include "engine/input/input.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene/scene.h"
 #include "match/animation_parameters.h"
@@ -145,7 +146,9 @@ void Ball::ActivateNearest2ndOponent(const engine::Object* candidate1) {
     }
     const auto chaser = nearestOf(
         coreGame->opponents, [&](const Player& player) { return isFree(player) && &player.object() != candidate1; });
-    if (chaser) chaser->get<Player>()->SetState(STOLE_BALL);
+    if (!chaser) return;
+    if (candidate1) engine::log("////////////////////3 ");
+    chaser->get<Player>()->SetState(STOLE_BALL);
 }
 
 void Ball::onPhysicsStep() {

@@ -9,6 +9,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/model_view.h"
+#include "presentation/figure_variety.h"
 #include "shell/extras/gallery_browser.h"
 #include "shell/menu_decorations.h"
 #include "state/clip_names.h"
@@ -125,6 +126,7 @@ void addDecorationPage(Pages& pages) {
             addKitShow(view).turn(engine::kUp, -20);
             Object& drifter = view.addChild("Backdrop", {-1.2f, -0.4f, -1.7f});
             dressFigure(drifter, {.role = Role::Referee, .looks = 5});
+            drifter.add<PlayerPromoScript>();
             drifter.add<MeshScroll>();
         }),
         picture(sprites::decoration(0), 160, 160).with<SpriteChanger>(),
