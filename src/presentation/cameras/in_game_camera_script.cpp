@@ -21,6 +21,8 @@ constexpr float kSideViewMetres = 30;
 constexpr float kHighViewMetres = 25;
 constexpr float kEndViewMetres = 23;
 constexpr Vec3 kCornerFocusShare{0.6f, 1, 0.9f};
+constexpr Vec3 kThrowInLift{0, 1.7f, 0};
+constexpr Vec3 kThrowInAngles{16, 0, 0};
 constexpr Vec3 kScorerOffset{-10, 3, -1};
 constexpr Vec3 kScorerAngles{9.3f, 80, 0};
 
@@ -93,10 +95,13 @@ void InGameCameraScript::frameScorer() {
 }
 
 void InGameCameraScript::frameThrower() {
-    myTransform->setPosition(engine::lerp(myTransform->position(), target->position(), 4 * engine::deltaTime()));
+    // The two pulls settle a few steps behind the thrower, looking over his head at those he can throw to.
+    const Vec3 overTheBall = target->position() + kThrowInLift;
+    myTransform->setPosition(engine::lerp(myTransform->position(), overTheBall, 4 * engine::deltaTime()));
     const engine::Handle<engine::Object> thrower = core->candidateToThrowIn;
-    if (thrower)
-        blendTowards(thrower->position() - thrower->forward() * 10.0f + thrower->up() * 3.0f, thrower->rotation());
+    if (!thrower) return;
+    blendTowards(thrower->position() - thrower->forward() * 10.0f + thrower->up() * 3.0f,
+                 thrower->rotation() * engine::fromEuler(kThrowInAngles));
 }
 
 void InGameCameraScript::blendTowards(Vec3 position, engine::Quat rotation) {
