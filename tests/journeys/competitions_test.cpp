@@ -6,6 +6,7 @@
 
 #include "career/progress/achievement_manager.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "playtest/match_control.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
@@ -20,6 +21,13 @@ constexpr int kChelsea = 1;
 void playToEndScreen(Game& game, int own, int opponent) {
     playtest::finishMatch(game, own, opponent);
     game.tap(playtest::kRoundUpContinue);
+}
+
+/// A crash now would lose nothing.
+void expectPreferencesStored() {
+    const auto stored = engine::readFile(engine::dataFile("preferences.json"));
+    engine::prefs::save();
+    EXPECT_EQ(engine::readFile(engine::dataFile("preferences.json")), stored);
 }
 
 void leaveEndScreen(Game& game) {
@@ -119,6 +127,7 @@ protected:
             game.waitForScene(scenes::kMatch);
         }
         playToEndScreen(game, result == 'L' ? 0 : result == 'D' ? 1 : 2, 1);
+        expectPreferencesStored();
         EXPECT_EQ(ControllerScript::team2Name, opponent);
         EXPECT_NE(opponent, ControllerScript::team1Name);
         std::ofstream(engine::dataFile("diary"), std::ios::app) << "against " << opponent << "\n" << checkedTables();

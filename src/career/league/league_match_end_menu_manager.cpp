@@ -32,6 +32,7 @@ void LeaguaeMatchEndMenuManager::onStart() {
     FindWinner();
     nextMatchButton->destroy();
     GameConstants::leaguaeQuitAndResetStaticVariables();
+    engine::prefs::save();
 }
 
 void LeaguaeMatchEndMenuManager::showOwnRow() {
