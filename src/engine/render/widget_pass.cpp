@@ -1,6 +1,7 @@
 #include "engine/render/widget_pass.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/font.h"
 
 namespace engine {
 namespace {
@@ -12,17 +13,20 @@ layout(location = 2) in vec4 colour;
 layout(location = 3) in vec2 fromCentre;
 layout(location = 4) in vec2 halfSize;
 layout(location = 5) in vec3 edge;
+layout(location = 6) in float fromAtlas;
 uniform vec2 screen;
 out vec4 place;
 out vec4 shade;
 flat out vec2 extent;
 flat out vec3 rim;
+flat out float readsAtlas;
 
 void main() {
     place = vec4(uv, fromCentre);
     shade = vec4(colour.rgb * colour.a, colour.a);
     extent = halfSize - edge.x;
     rim = vec3(edge.x, 1.0 / edge.y, edge.z);
+    readsAtlas = fromAtlas;
     gl_Position = vec4(position / screen * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
 })";
 
@@ -32,14 +36,17 @@ in vec4 place;
 in vec4 shade;
 flat in vec2 extent;
 flat in vec3 rim;
+flat in float readsAtlas;
 out vec4 result;
 uniform sampler2D picture;
+uniform sampler2D atlas;
 
 void main() {
     vec2 beyond = abs(place.zw) - extent;
     float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - rim.x;
     float cover = clamp(0.5 - outside * rim.y, 0.0, 1.0) - clamp(0.5 - (outside + rim.z) * rim.y, 0.0, 1.0);
-    result = texture(picture, place.xy) * shade * cover;
+    vec4 texel = readsAtlas > 0.5 ? textureLod(atlas, place.xy, 0.0) : texture(picture, place.xy);
+    result = texel * shade * cover;
 })";
 
 }  // namespace
@@ -57,6 +64,7 @@ WidgetPass::WidgetPass(gpu::Cache& cache, ScenePass& models)
     gpu::describeAttribute(3, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, fromCentre));
     gpu::describeAttribute(4, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, halfSize));
     gpu::describeAttribute(5, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, radiusSoftnessThickness));
+    gpu::describeAttribute(6, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, fromAtlas));
 }
 
 void WidgetPass::bind() {
@@ -66,6 +74,10 @@ void WidgetPass::bind() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
     glUniform2f(glGetUniformLocation(program_, "screen"), screenSize().x, screenSize().y);
+    glUniform1i(glGetUniformLocation(program_, "atlas"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    cache_.bindTexture(font::atlas());
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
 }
 

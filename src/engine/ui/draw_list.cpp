@@ -39,10 +39,14 @@ void DrawList::addPart(const Quad& quad, std::span<const Vec2> polygon) {
     const Rect& box = quad.box;
     if (box.size.x <= 0 || box.size.y <= 0 || std::max(quad.top.a, quad.bottom.a) * tint_.a <= 0) return;
 
-    // Plain boxes take their white from the glyph atlas, so that they share a batch with the text on them.
-    const TextureRef& texture = quad.texture ? quad.texture : font::atlas();
+    // Plain boxes take their white from the glyph atlas. It is always at hand, so only a new picture needs a new batch.
+    const bool fromAtlas = !quad.texture || quad.texture == font::atlas();
     const Rect window = quad.texture ? quad.textureWindow : font::whiteWindow();
-    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture});
+    if (batches_.empty() || batches_.back().models) batches_.emplace_back();
+    if (!fromAtlas) {
+        if (batches_.back().texture && batches_.back().texture != quad.texture) batches_.emplace_back();
+        batches_.back().texture = quad.texture;
+    }
 
     const Vec2 halfSize = box.size / 2.0f + (quad.hardEdged ? 2 * pixelSize_ : 0);
     const Vec3 edge{std::min({quad.radius, halfSize.x, halfSize.y}), std::max(quad.blur, pixelSize_),
@@ -52,7 +56,7 @@ void DrawList::addPart(const Quad& quad, std::span<const Vec2> polygon) {
             const Vec2 share = (point - box.origin) / box.size;
             vertices_.push_back({toPixels_ * Vec3(point, 1), window.origin + share * window.size,
                                  mix(quad.top, quad.bottom, std::clamp(share.y, 0.0f, 1.0f)) * tint_,
-                                 point - box.centre(), halfSize, edge});
+                                 point - box.centre(), halfSize, edge, fromAtlas ? 1.0f : 0.0f});
         }
         batches_.back().vertexCount += 3;
     }

@@ -35,6 +35,8 @@ public:
         Colour colour;
         Vec2 fromCentre, halfSize;
         Vec3 radiusSoftnessThickness;
+        /// 1 to read the glyph atlas, 0 to read the batch's picture.
+        float fromAtlas;
     };
     struct Batch {
         TextureRef texture;
