@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "services/adverts.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/menu_manager.h"
@@ -99,6 +100,7 @@ void MatchEndMenuScript::onStart() {
     const MatchReceipt& match = earlier ? *earlier : recordMatch();
     showResult(match.ownGoals, match.opponentGoals);
     showReward(bool(earlier));
+    engine::prefs::save();
     levelUnlockedLabel->setText(match.levelOutcome);
 
     poss->fillAmount = pass->fillAmount = attack->fillAmount = 0;
