@@ -153,9 +153,12 @@ void GameConstants::getSystemLanguage() {
 
 void GameConstants::loadMySelectedTeam() {
     ControllerScript::myRegion = kRegion.get();
+    // A region that no table holds (a damaged or hand-edited file) counts as none stored, as an index out of range
+    // counts as the nearest one.
+    if (ControllerScript::teamsOfRegion(ControllerScript::myRegion).empty())
+        ControllerScript::myRegion = kRegion.fallback;
     ControllerScript::team1 = kTeam.get();
     const auto teams = ControllerScript::teamsOfRegion(ControllerScript::myRegion);
-    if (teams.empty()) return;
     ControllerScript::team1 = std::min<int>(ControllerScript::team1, std::ssize(teams) - 1);
     ControllerScript::team1Name = teams[ControllerScript::team1];
     if (!ControllerScript::guestTeamName.empty()) ControllerScript::team1Name = ControllerScript::guestTeamName;

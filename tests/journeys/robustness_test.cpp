@@ -14,6 +14,7 @@
 #include "playtest/match_control.h"
 #include "playtest/monkey.h"
 #include "shell/menu_manager.h"
+#include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/scene_names.h"
 #include "state/template_paths.h"
@@ -114,6 +115,17 @@ TEST_F(Robustness, TheGamePlaysOnWithEveryStoredNumberOutOfRange) {
             playtest::runMonkey(game, 1, 1500);
         });
     }
+}
+
+TEST_F(Robustness, AStoredRegionThatNoTableHoldsCountsAsNone) {
+    std::ofstream(folder.path() / "preferences.json") << R"({"myRegion": "Amerca", "mySelectedTeam": 2})";
+    launch([](Game& game) {
+        reachMainMenu(game);
+        EXPECT_EQ(ControllerScript::myRegion, "America");
+        const auto texts = playtest::visibleTexts();
+        EXPECT_TRUE(std::ranges::any_of(texts, [](const auto& seen) { return seen.text == "Panama"; }))
+            << "the header names the own team";
+    });
 }
 
 TEST_F(Robustness, TheGamePlaysOnAndSaysSoWhenItsDataFolderCannotBeWritten) {

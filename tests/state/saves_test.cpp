@@ -66,7 +66,7 @@ TEST_F(Saves, ACompetitionComesBackWholeOrStartsAfreshAndStaysUnlocked) {
     }
 }
 
-TEST_F(Saves, TeamIndexesOutsideTheirTableAreClamped) {
+TEST_F(Saves, TeamIndexesAndRegionsOutsideTheirTablesAreClamped) {
     GameConstants::selectedContinent = "Europe";
     EXPECT_EQ(ControllerScript::getTeamNameInt(12), "Germany");
     EXPECT_EQ(ControllerScript::getTeamNameInt(-1), "Turkey");
@@ -80,6 +80,10 @@ TEST_F(Saves, TeamIndexesOutsideTheirTableAreClamped) {
     GameConstants::saveMySelectedTeam("Oceania", 7);
     GameConstants::loadMySelectedTeam();
     EXPECT_EQ(ControllerScript::team1Name, "Austrailia");
+    GameConstants::saveMySelectedTeam("Amerca", 2);
+    GameConstants::loadMySelectedTeam();
+    EXPECT_EQ(ControllerScript::myRegion, "America") << "a region that no table holds counts as none stored";
+    EXPECT_EQ(ControllerScript::team1Name, "Panama");
 }
 
 TEST_F(Saves, CoinsSaveAtOnceAndTakeEarlierWritesWithThem) {
