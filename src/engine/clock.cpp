@@ -1,5 +1,7 @@
 #include "engine/clock.h"
 
+#include <fmt/chrono.h>
+
 namespace engine {
 namespace {
 
@@ -50,6 +52,11 @@ bool isGameHeld() {
 
 LocalTime localTime() {
     return localTimeSource ? localTimeSource() : LocalTime{};
+}
+
+std::tm calendarOf(LocalTime time) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+    return fmt::gmtime(static_cast<std::time_t>(seconds));
 }
 
 void setLocalTimeSource(std::function<LocalTime()> source) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 
 namespace engine {
@@ -26,9 +27,12 @@ void holdGame();
 void releaseGame();
 bool isGameHeld();
 
-/// A date and time of day as the device shows it.
-using LocalTime = std::chrono::local_seconds;
+/// A date and time of day as the device shows it, to the microsecond: gates that wait some seconds from a moment
+/// must not open up to a second early.
+using LocalTime = std::chrono::local_time<std::chrono::microseconds>;
 LocalTime localTime();
+/// Broken down to the second, for formatting. Local time is already shifted, so it is broken down as if universal.
+std::tm calendarOf(LocalTime time);
 void setLocalTimeSource(std::function<LocalTime()> source);
 
 /// Begins the next frame; only the frame loop calls it.

@@ -25,10 +25,13 @@ std::filesystem::path assetFolder() {
 }
 
 engine::LocalTime wallClock() {
-    const std::time_t now = std::time(nullptr);
+    using namespace std::chrono;
+    const system_clock::time_point now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
     std::tm local{};
-    localtime_r(&now, &local);
-    return engine::LocalTime{std::chrono::seconds(now + local.tm_gmtoff)};
+    localtime_r(&seconds, &local);
+    return engine::LocalTime{duration_cast<microseconds>(now.time_since_epoch()) +
+                             std::chrono::seconds(local.tm_gmtoff)};
 }
 
 }  // namespace platform

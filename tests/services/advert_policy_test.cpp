@@ -2,6 +2,7 @@
 #include "engine/device/system_card.h"
 #include "engine/frame.h"
 #include "engine/ui/canvas.h"
+#include "playtest/match_control.h"
 #include "services/adverts.h"
 #include "services/services_journey.h"
 #include "state/controller_script.h"
@@ -90,6 +91,24 @@ TEST_P(AdvertPolicy, ServesOrRefusesEachRequest) {
 
 INSTANTIATE_TEST_SUITE_P(Services, AdvertPolicy, testing::ValuesIn(kCases), testing::PrintToStringParamName());
 
+TEST_F(AllAdvertsOn, TheDelayAfterAResumeIsTimedBelowTheSecond) {
+    launch([this](Game& game) {
+        reachAdverts(game);
+        // Resumed late in a second, and asked again a little less than the delay later, but in the second after it.
+        game.wait(0.9);
+        resume();
+        C::onplayingcount = 1;
+        const auto requestAfter = [&](double seconds) {
+            game.wait(seconds);
+            forgetEvents();
+            adverts::request(OnPlaying);
+            return eventValues("AdServed");
+        };
+        EXPECT_THAT(requestAfter(9.3), testing::ElementsAre("NOT-SERVED:TD"));
+        EXPECT_THAT(requestAfter(0.8), testing::ElementsAre("AM-STATIC"));
+    });
+}
+
 TEST_F(AllAdvertsOn, AnInterstitialHoldsTheGameAndABannerCoversNoButton) {
     launch([](Game& game) {
         ControllerScript::playedFirstTime();
@@ -115,6 +134,19 @@ TEST_F(AllAdvertsOn, AnInterstitialHoldsTheGameAndABannerCoversNoButton) {
         EXPECT_FALSE(engine::findComponent<engine::SystemCard>());
         EXPECT_EQ(engine::canvasScale(), 1);
         EXPECT_EQ(playtest::pressableButtons().size(), buttons);
+    });
+}
+
+TEST_F(AllAdvertsOn, AMatchIntroAsksForTheBannerOnce) {
+    launch([this](Game& game) {
+        ControllerScript::playedFirstTime();
+        passTitle(game);
+        game.press("dismiss");
+        waitForMainMenu(game);
+        forgetEvents();
+        playtest::loadMatch(game, GameMode::QUICK_MATCH, "America", 0);
+        game.wait(1);
+        EXPECT_THAT(eventValues("AdServed"), testing::Contains("AM-BANNER").Times(1));
     });
 }
 

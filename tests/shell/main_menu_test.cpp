@@ -75,7 +75,8 @@ TEST_F(MainMenu, TheDailyChallengeIsLockedForExactlyOneDay) {
     });
     launch([=](Game& game) {
         reachMainMenu(game);
-        game.setDate(kAccepted + 18h + 56min + 51s);
+        // The clock goes on by the frame, and the time left is shown in whole seconds.
+        game.setDate(kAccepted + 18h + 56min + 50s + 500ms);
         game.runFrames(2);
         EXPECT_TRUE(showsText("Time Left: 5:3:9"));
         EXPECT_FALSE(findButton("dailyChallenge"));

@@ -90,7 +90,7 @@ void Driver::type(std::string_view text) {
 
 void Driver::setDate(engine::LocalTime now) {
     engine::setLocalTimeSource([now, since = engine::frameCount()] {
-        return now + seconds((engine::frameCount() - since) / engine::kFramesPerSecond);
+        return now + microseconds((engine::frameCount() - since) * 1'000'000 / engine::kFramesPerSecond);
     });
 }
 

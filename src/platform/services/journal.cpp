@@ -13,7 +13,7 @@ namespace platform {
 
 void appendToJournal(std::string_view name, nlohmann::json entry) {
     namespace fs = std::filesystem;
-    entry["time"] = fmt::format("{:%Y-%m-%dT%H:%M:%S}", fmt::gmtime(engine::localTime().time_since_epoch().count()));
+    entry["time"] = fmt::format("{:%Y-%m-%dT%H:%M:%S}", engine::calendarOf(engine::localTime()));
     const std::string line = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 
     const fs::path path = engine::dataFile(name);

@@ -92,7 +92,7 @@ void AdController::ChangeState() {
 }
 
 bool AdController::passesGates() const {
-    const std::chrono::duration<float> sinceResume = engine::localTime() - oldDate;
+    const std::chrono::duration<double> sinceResume = engine::localTime() - oldDate;
     if (sinceResume.count() >= AdConstants::timeToDelayAds && AdConstants::adAfterPlay == 0) return true;
 
     const bool waitsForMatch = AdConstants::adAfterPlay == 1;

@@ -11,8 +11,7 @@
 namespace {
 
 std::string pictureFileName() {
-    // Local time is already shifted, so it is broken down as if it were universal.
-    return fmt::format("{:%Y-%m-%d-%H%M%S}.png", fmt::gmtime(engine::localTime().time_since_epoch().count()));
+    return fmt::format("{:%Y-%m-%d-%H%M%S}.png", engine::calendarOf(engine::localTime()));
 }
 
 }  // namespace

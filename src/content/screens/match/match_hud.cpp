@@ -128,7 +128,6 @@ void addMatchHud(CoreGame& game, InGameCameraScript& cameras) {
 void addIntroPanel(CoreGame& game) {
     Object& shade = engine::spawn("Intro shade");
     shade.tag = tags::kCutScene;
-    shade.add<CutSceneBannerAd>();
     canvas(shade, Layer::Backdrop, {
         stack().fillWidth().height(300).anchored(anchor::kBottom)
             .background({.top = kNight.withAlpha(0), .bottom = kNight.withAlpha(0.75f)}),
