@@ -5,9 +5,11 @@
 #include "career/friendly/team_colours.h"
 #include "career/map_scene/level_selection_manager.h"
 #include "career/world_map/world_map_progress.h"
+#include "career/world_map/world_map_screen.h"
 #include "content/art/stadium/stadium.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/tween_components.h"
 #include "match/core_game.h"
 #include "playtest/bot.h"
 #include "playtest/match_control.h"
@@ -16,6 +18,7 @@
 #include "state/game_stats_script.h"
 #include "state/scene_names.h"
 #include "state/sprite_paths.h"
+#include "state/template_paths.h"
 #include "support/goals.h"
 #include "support/menus.h"
 
@@ -147,6 +150,32 @@ TEST_F(WorldMap, ALockedTeamIsSoldForCoinsOrAVideoAndALockedContinentIsNot) {
         game.wait(1);
         EXPECT_EQ(openTeams(), 3);
         EXPECT_EQ(GameConstants::getCoins(), 10);
+    });
+}
+
+TEST_F(WorldMap, EachTwinMarksTheFurthestOpenContinentsItsOwnWay) {
+    launch([](Game& game) {
+        reachMainMenu(game);
+        // Stored flags with gaps: America, Oceania and Europe open.
+        for (const char* continent : {"Oceania", "Europe"}) GameConstants::unlockItem(continent);
+        const auto marked = [](auto isMarked) {
+            std::vector<std::string> names;
+            for (const auto& continent : WorldMapScreen::share->continents) {
+                if (isMarked(*continent)) names.push_back(continent->name);
+            }
+            return names;
+        };
+        engine::open(templates::kWorldMap);
+        game.wait(0.6);
+        EXPECT_THAT(marked([](const engine::Object& land) { return land.localScale.x > 1.001f; }),
+                    testing::ElementsAre("America", "Oceania", "Europe"))
+            << "each open continent that the next one does not follow pulses";
+
+        WorldMapScreen::share->object().root().destroy();
+        engine::open(templates::kWorldMapTwin);
+        game.wait(0.6);
+        EXPECT_THAT(marked([](const engine::Object& land) { return land.get<engine::TweenColour>()->isEnabled(); }),
+                    testing::ElementsAre("Europe"));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "career/extras/world_map_menu_listener.h"
 
+#include <algorithm>
+
 #include "career/world_map/world_map_link.h"
 #include "engine/device/analytics.h"
 #include "engine/log.h"
@@ -14,8 +16,11 @@ void WorldMapMenuListener::openPromoGame() {
     links::openOtherGamePage();
 }
 
-void WorldMapMenuListener::highlight(engine::Object& continent) {
-    continent.get<engine::TweenColour>()->setEnabled(true);
+void WorldMapMenuListener::highlight(const OpenContinents& open) {
+    const auto furthest = open.rend() - std::ranges::find(open.rbegin(), open.rend(), true) - 1;
+    for (std::ptrdiff_t index = 0; index < std::ssize(continents); ++index) {
+        continents[index]->get<engine::TweenColour>()->setEnabled(index == furthest);
+    }
 }
 
 std::string_view WorldMapMenuListener::lockedContinentText() const {

@@ -9,7 +9,7 @@ public:
     void openPromoGame();
 
 private:
-    void highlight(engine::Object& continent) override;
+    void highlight(const OpenContinents& open) override;
     std::string_view lockedContinentText() const override;
     void playChoiceSound() override;
     void reportLevelStarted(int teamNumber) override;

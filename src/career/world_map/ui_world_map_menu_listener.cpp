@@ -9,13 +9,19 @@ void UiWorldMapMenuListener::backButtonClicked() {
     callAfter(0.1f, &UiWorldMapMenuListener::backNow);
 }
 
-void UiWorldMapMenuListener::highlight(engine::Object& continent) {
-    engine::scaleTo(continent, {1.1f, 1.1f, 1},
-                    {.seconds = 0.5f,
-                     .delay = 0.2f,
-                     .ease = engine::Ease::OutBounce,
-                     .loop = engine::Loop::PingPong,
-                     .unscaled = true});
+void UiWorldMapMenuListener::highlight(const OpenContinents& open) {
+    // Each open continent that the next one does not follow pulses, and the last whenever it is open: more than one
+    // where the stored flags have gaps.
+    for (std::size_t index = 0; index < open.size(); ++index) {
+        const bool followed = index + 1 < open.size() && open[index + 1];
+        if (!open[index] || followed) continue;
+        engine::scaleTo(*continents[index], {1.1f, 1.1f, 1},
+                        {.seconds = 0.5f,
+                         .delay = 0.2f,
+                         .ease = engine::Ease::OutBounce,
+                         .loop = engine::Loop::PingPong,
+                         .unscaled = true});
+    }
 }
 
 void UiWorldMapMenuListener::playChoiceSound() {

@@ -8,7 +8,7 @@ public:
     void backButtonClicked();
 
 private:
-    void highlight(engine::Object& continent) override;
+    void highlight(const OpenContinents& open) override;
     void playChoiceSound() override;
     void reportLevelStarted(int teamNumber) override;
     void leaveForMatch() override;

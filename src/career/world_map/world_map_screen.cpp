@@ -36,14 +36,15 @@ void WorldMapScreen::Starter() {
     continentParent->setActive(true);
     countryList->setActive(false);
 
+    OpenContinents open{};
     std::size_t furthest = 0;
     for (std::size_t index = 0; index < kContinents.size(); ++index) {
-        const bool open = GameConstants::isItemUnlocked(kContinents[index]);
-        continentLocks[index]->setActive(!open);
-        if (open) furthest = index;
+        open[index] = GameConstants::isItemUnlocked(kContinents[index]);
+        continentLocks[index]->setActive(!open[index]);
+        if (open[index]) furthest = index;
     }
     pointer->setParent(pointerPlaces[furthest].get());
-    highlight(*continents[furthest]);
+    highlight(open);
 }
 
 void WorldMapScreen::SelectContinent(engine::Object& continent) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
+
+#include "career/world_map/world_map_progress.h"
 
 #include "engine/scene/behaviour.h"
 #include "engine/ui/image.h"
@@ -41,11 +44,14 @@ public:
 
 protected:
     static constexpr std::string_view kLockedContinentText = "Win against all the team of current region to unlock me.";
+    /// Whether each continent is open, in map order.
+    using OpenContinents = std::array<bool, world_map::kContinents.size()>;
 
     void backNow();
 
 private:
-    virtual void highlight(engine::Object& continent) = 0;
+    /// Marks the furthest open continent, as each twin understands it.
+    virtual void highlight(const OpenContinents& open) = 0;
     virtual std::string_view lockedContinentText() const { return kLockedContinentText; }
     virtual void playChoiceSound() = 0;
     virtual void reportLevelStarted(int teamNumber) = 0;
