@@ -48,6 +48,8 @@ public:
     void pitcherOfCoinsButtonClicked() { initiateInappPurcahse(kCoinPacks[3].product); }
     void trunkOfCoinsButtonClicked() { initiateInappPurcahse(kCoinPacks[4].product); }
     void initiateInappPurcahse(std::string_view /*inAppKey*/) {}
+    void disableAdsButtonClicked() {}
+    void restorePurchasesButtonClicked() {}
     void closeQuickBuy() { quickBuyDialog->setActive(false); }
     void backButtonClicked() { object().root().destroy(); }
 

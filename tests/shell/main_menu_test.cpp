@@ -178,7 +178,10 @@ TEST_F(Store, OffersTheSmallestPackThatCoversTheNeedAndCreditsOnlyKnownProducts)
 
         store->inappPurcahseComplete("com.vantor.sports.pitcherofcoins");
         store->inappPurcahseComplete("com.vantor.sports.pitcher");
-        game.press("trunkOfCoinsButtonClicked");
+        // Without a purchase service no button buys anything.
+        for (const char* button :
+             {"trunkOfCoinsButtonClicked", "disableAdsButtonClicked", "restorePurchasesButtonClicked"})
+            game.press(button);
         EXPECT_TRUE(showsText("1020"));
         EXPECT_TRUE(GameConstants::shouldDisplayAds());
         store->restoreSuccessfull("other,com.vantor.sports.disableads");

@@ -53,6 +53,19 @@ TEST_F(Settings, ResetAsksFirstAndThenAlsoForgetsTheCompetitionsInMemory) {
     });
 }
 
+TEST_F(Settings, OfferToRemoveAdvertsOnlyWhileTheyAreOn) {
+    launch([](Game& game) {
+        reachMainMenu(game);
+        for (const bool advertsOn : {true, false}) {
+            game.press("settingsButtonClicked");
+            game.wait(1);
+            EXPECT_EQ(bool(playtest::findButton("OnClick", "RemoveAds")), advertsOn);
+            game.press("closeButtonClicked");
+            GameConstants::turnOffAds();
+        }
+    });
+}
+
 using Languages = Journey;
 
 TEST_F(Languages, EveryShellScreenFitsInEveryLanguageAndScreenShape) {

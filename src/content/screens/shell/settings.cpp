@@ -34,7 +34,6 @@ Node developerButtons(SettingsMenuListener& settings) {
     return row({
         small("MusicButton", picture(sprites::kSwitchOn, 112, kTouchSize)),
         small("FacebookShareButton", picture(sprites::kSwitchOff, 112, kTouchSize)),
-        small("RemoveAds", iconButton("cart", kSlateFace)),
     }).gap(kGap);
 }
 
@@ -63,16 +62,21 @@ void buildSettings(Object& root) {
             button("Change team", "swap").height(kTouchSize).fillWidth()
                 .onTap(settings, HANDLER(SettingsMenuListener, teamSelectionButtonClicked)),
         }).gap(kGap)),
-        grid(2, 12, {
+        row({
             button("Tutorial", "whistle", kTealFace).fillWidth()
                 .onTap(settings, HANDLER(SettingsMenuListener, showTutorialButton)),
             button("Rate us", "star", kGoldFace).fillWidth().named("RateUsButton")
                 .onTap(settings, HANDLER(SettingsMenuListener, OnClick)),
             button("More games", "grid", kSlateFace).fillWidth()
                 .onTap(settings, HANDLER(SettingsMenuListener, moreGamesButtonClicked)),
+        }).gap(12).fillWidth().height(68),
+        // Without adverts the remove-ads button goes, and the reset takes the whole row.
+        row({
+            button("Remove ads", "cart", kPurpleFace).fillWidth().named("RemoveAds")
+                .onTap(settings, HANDLER(SettingsMenuListener, OnClick)),
             button("Reset progress", "replay", kRedFace).fillWidth()
                 .onTap(settings, HANDLER(SettingsMenuListener, clearAllProgress)),
-        }).fillWidth().height(148),
+        }).gap(12).fillWidth().height(68),
         closeButton().onTap(settings, HANDLER(SettingsMenuListener, closeButtonClicked)),
     }).width(880).gap(12).padding(32, 20, 32, 28).as(settings.body));
     resetWarning(settings).buildUnder(root);

@@ -35,6 +35,9 @@ void buildStore(Object& root) {
             backButton().onTap(store, HANDLER(StoreMenuListener, backButtonClicked)),
             title("Coin store"),
             spacer(),
+            button("Restore purchases", "replay", kSlateFace)
+                .onTap(store, HANDLER(StoreMenuListener, restorePurchasesButtonClicked)),
+            button("Remove ads", "cart", kGoldFace).onTap(store, HANDLER(StoreMenuListener, disableAdsButtonClicked)),
             well({coins(0, 34).as(store.tempCoinLabel)}).as(store.tempCoinsWidget),
         }).gap(kGap + 4).fillWidth(),
         row({
@@ -44,7 +47,7 @@ void buildStore(Object& root) {
             packCard(3, kPurpleFace).onTap(store, HANDLER(StoreMenuListener, pitcherOfCoinsButtonClicked)),
             packCard(4, kRedFace).onTap(store, HANDLER(StoreMenuListener, trunkOfCoinsButtonClicked)),
         }).gap(kGap).fill(),
-        paragraph("Coin packs are not on sale in this version. Win matches or watch videos to earn coins.")
+        paragraph("Nothing is on sale in this version. Win matches or watch videos to earn coins.")
             .colour(kSoftText),
     }).gap(kGap).padding(kMargin, 8, kMargin, 36).fill();
     // Over any screen or dialog, but leaving the header's balance in sight.
