@@ -26,7 +26,8 @@ struct Record {
     bool operator==(const Record&) const = default;
 };
 
-/// Records of one class name must have the same members.
+/// Records of one class name must have the same members. The item array is as long as the capacity of a list grown one
+/// record at a time: none for no records, else 4 doubled until they fit. Its spare slots are null.
 std::string encodeRecordList(const std::vector<Record>& records, std::string_view libraryName);
 
 /// Nothing if the bytes are not such a list. Any input is safe: time and memory are bounded by its length.
