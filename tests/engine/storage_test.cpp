@@ -119,7 +119,7 @@ TEST_F(Storage, AListHasTheRoomOfOneGrownARecordAtATimeWithItsSpareSlotsNull) {
         {768, 1024, longRun + int32(256)},
     };
     for (const auto& [count, capacity, spareSlots] : cases) {
-        const std::vector<Record> records(count, {"row", {{"name", std::string("RMD")}, {"win", 1}}});
+        const std::vector<Record> records(count, {"row", {{"name", Record::Text("RMD")}, {"win", 1}}});
         const std::string bytes = encodeRecordList(records, "Library");
         // The item array has the id 2 and follows the list's own record.
         const std::size_t array = bytes.find("\x10\x02\0\0\0"s + int32(capacity));
@@ -128,6 +128,12 @@ TEST_F(Storage, AListHasTheRoomOfOneGrownARecordAtATimeWithItsSpareSlotsNull) {
         EXPECT_EQ(decodeRecordList(bytes), records) << count;
     }
     EXPECT_EQ(encodeRecordList({}, "Library"), fixture("peer_empty_list.dat"));
+}
+
+TEST(RecordList, NullTextsStayApartFromEmptyOnes) {
+    const std::vector<Record> records{{"team", {{"name", Record::Text("BAR")}, {"shown", Record::Text()}}},
+                                      {"team", {{"name", Record::Text()}, {"shown", Record::Text("")}}}};
+    EXPECT_EQ(decodeRecordList(encodeRecordList(records, "Library")), records);
 }
 
 TEST_F(Storage, NoTruncationOrMutationOfARecordListCrashesTheReader) {

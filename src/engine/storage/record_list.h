@@ -11,8 +11,9 @@
 namespace engine {
 
 struct Record {
-    /// A null string is read as an empty one.
-    using Value = std::variant<std::string, std::int32_t, float, bool>;
+    /// A string member, which may be null.
+    using Text = std::optional<std::string>;
+    using Value = std::variant<Text, std::int32_t, float, bool>;
     struct Member {
         std::string name;
         Value value;

@@ -71,7 +71,7 @@ private:
             static_cast<std::int32_t>(record.members.size()));
         for (const auto& member : record.members) put(member.name);
         for (const auto& member : record.members) {
-            put(std::holds_alternative<std::string>(member.value) ? BinaryType::String : BinaryType::Primitive);
+            put(std::holds_alternative<Record::Text>(member.value) ? BinaryType::String : BinaryType::Primitive);
         }
         for (const auto& member : record.members) {
             if (std::holds_alternative<std::int32_t>(member.value)) put(PrimitiveType::Int32);
@@ -90,9 +90,10 @@ private:
 
     void putMember(auto primitive) { put(primitive); }
 
-    void putMember(const std::string& text) {
-        const auto [entry, isNew] = stringIds_.try_emplace(text, nextStringId_);
-        isNew ? put(RecordType::String, nextStringId_++, text) : put(RecordType::MemberReference, entry->second);
+    void putMember(const Record::Text& text) {
+        if (!text) return put(RecordType::Null);
+        const auto [entry, isNew] = stringIds_.try_emplace(*text, nextStringId_);
+        isNew ? put(RecordType::String, nextStringId_++, *text) : put(RecordType::MemberReference, entry->second);
     }
 
     std::string bytes_;
