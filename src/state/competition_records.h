@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 /// One row of the league table.
@@ -17,9 +18,10 @@ struct leaguaeTeam {
     bool operator==(const leaguaeTeam&) const = default;
 };
 
-/// One team of the world cup: a table row with a player's name.
+/// One team of the world cup: a table row with the name shown for the team.
 struct tournamentTeam : leaguaeTeam {
-    std::string PlayerName;
+    /// Absent in the group records, which nothing names; the semi-final and final records hold the shown name.
+    std::optional<std::string> PlayerName;
 
     bool operator==(const tournamentTeam&) const = default;
 };

@@ -27,6 +27,15 @@ bool load(const TableFile& file, std::vector<T>& list) {
     return stored.has_value();
 }
 
+/// The group records name nobody, which earlier versions of the game stored as an empty name.
+bool loadGroups(const TableFile& file) {
+    if (!load(file, GameConstants::wcPlayingTeams)) return false;
+    for (tournamentTeam& team : GameConstants::wcPlayingTeams) {
+        if (team.PlayerName == "") team.PlayerName.reset();
+    }
+    return true;
+}
+
 }  // namespace
 
 void GameStorage::wcSave(const std::vector<tournamentTeam>& wcTeams) {
@@ -34,7 +43,7 @@ void GameStorage::wcSave(const std::vector<tournamentTeam>& wcTeams) {
 }
 
 bool GameStorage::wcLoad() {
-    return load(kGroups, GameConstants::wcPlayingTeams);
+    return loadGroups(kGroups);
 }
 
 void GameStorage::wcS8Save(const std::vector<tournamentTeam>& wcSuper8Teams) {
@@ -74,5 +83,5 @@ void PlayerData::savePlayerData(const std::vector<tournamentTeam>& wcTeams) {
 }
 
 bool PlayerData::loadPlayerData() {
-    return load(kPlayerData, GameConstants::wcPlayingTeams);
+    return loadGroups(kPlayerData);
 }

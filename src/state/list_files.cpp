@@ -59,15 +59,34 @@ void bringIntoRange(float& skill) {
 
 void bringIntoRange(auto&) {}
 
+/// False if the stored value is of another type than the field.
+bool take(const Record::Value& stored, Record::Text& field) {
+    const auto* text = std::get_if<Record::Text>(&stored);
+    if (text) field = *text;
+    return text;
+}
+
+/// A field that cannot be absent takes a null as the empty text.
+bool take(const Record::Value& stored, std::string& field) {
+    const auto* text = std::get_if<Record::Text>(&stored);
+    if (text) field = text->value_or("");
+    return text;
+}
+
+template <class Value>
+bool take(const Record::Value& stored, Value& field) {
+    const auto* value = std::get_if<Value>(&stored);
+    if (value) bringIntoRange(field = *value);
+    return value;
+}
+
 template <class T>
 std::optional<T> fromRecord(const Record& record) {
     T item;
     bool complete = true;
-    const std::string_view className = describe(item, [&]<class Value>(std::string_view name, Value& field) {
+    const std::string_view className = describe(item, [&](std::string_view name, auto& field) {
         const auto member = std::ranges::find(record.members, name, &Record::Member::name);
-        const Value* stored = member == record.members.end() ? nullptr : std::get_if<Value>(&member->value);
-        complete &= stored != nullptr;
-        if (stored) bringIntoRange(field = *stored);
+        complete &= member != record.members.end() && take(member->value, field);
     });
     return complete && className == record.className ? std::optional(item) : std::nullopt;
 }

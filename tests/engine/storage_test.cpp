@@ -13,6 +13,7 @@
 namespace {
 
 using namespace engine;
+using namespace std::string_literals;
 using Storage = DataFolder;
 
 TEST_F(Storage, PreferencesKeepTheirTypesAndOnlyWhatWasSaved) {
@@ -98,6 +99,41 @@ TEST(Journal, RejectsWhatIsCutShortOrLeadsOutOfItsFolder) {
     EXPECT_EQ(decodeJournal(whole), (FileContents{{"a", "end\n"}, {"b", ""}}));
     for (std::size_t length = 0; length < whole.size(); ++length) EXPECT_FALSE(decodeJournal(whole.substr(0, length)));
     EXPECT_FALSE(decodeJournal(encodeJournal({{"../outside", ""}})));
+}
+
+TEST_F(Storage, AListHasTheRoomOfOneGrownARecordAtATimeWithItsSpareSlotsNull) {
+    const auto int32 = [](std::int32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const std::string null = "\x0a", shortRun = "\x0d", longRun = "\x0e", library = "\x0c";
+    const struct {
+        int count;
+        std::int32_t capacity;
+        std::string spareSlots;
+    } cases[] = {
+        {1, 4, shortRun + '\x03'},
+        {3, 4, null},
+        {4, 4, ""},
+        {5, 8, shortRun + '\x03'},
+        {15, 16, null},
+        {16, 16, ""},
+        {257, 512, shortRun + '\xff'},
+        {768, 1024, longRun + int32(256)},
+    };
+    for (const auto& [count, capacity, spareSlots] : cases) {
+        const std::vector<Record> records(count, {"row", {{"name", Record::Text("RMD")}, {"win", 1}}});
+        const std::string bytes = encodeRecordList(records, "Library");
+        // The item array has the id 2 and follows the list's own record.
+        const std::size_t array = bytes.find("\x10\x02\0\0\0"s + int32(capacity));
+        ASSERT_NE(array, std::string::npos) << count;
+        EXPECT_EQ(bytes.substr(array + 9 + 5 * count, spareSlots.size() + 1), spareSlots + library) << count;
+        EXPECT_EQ(decodeRecordList(bytes), records) << count;
+    }
+    EXPECT_EQ(encodeRecordList({}, "Library"), fixture("peer_empty_list.dat"));
+}
+
+TEST(RecordList, NullTextsStayApartFromEmptyOnes) {
+    const std::vector<Record> records{{"team", {{"name", Record::Text("BAR")}, {"shown", Record::Text()}}},
+                                      {"team", {{"name", Record::Text()}, {"shown", Record::Text("")}}}};
+    EXPECT_EQ(decodeRecordList(encodeRecordList(records, "Library")), records);
 }
 
 TEST_F(Storage, NoTruncationOrMutationOfARecordListCrashesTheReader) {

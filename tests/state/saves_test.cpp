@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/storage/record_list.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/game_storage.h"
 #include "state/items_price_menu.h"
 #include "state/list_files.h"
 #include "support/data_folder.h"
@@ -26,7 +28,7 @@ TEST_F(Saves, ListsOfAnIndependentWriterAreReadAndSurviveOurOwn) {
                                        TeamManagement("Жора 花子", std::string(300, 'x'), 5, 6, 7, 8)));
         const auto finalists = loadListFile<tournamentTeam>("finalists", anyLength).value();
         EXPECT_THAT(finalists, ElementsAre(tournamentTeam{{"RMD", 4, 3, 2, 1, 0, true, false}, "Owen"},
-                                           tournamentTeam{{"Brazil", 1, 3, 0, 2, 1, false, true}, ""}));
+                                           tournamentTeam{{"Brazil", 1, 3, 0, 2, 1, false, true}, std::nullopt}));
         EXPECT_TRUE(loadListFile<leaguaeTeam>("empty", anyLength).value().empty());
         saveListFile("squad", squad);
         saveListFile("finalists", finalists);
@@ -64,6 +66,27 @@ TEST_F(Saves, ACompetitionComesBackWholeOrStartsAfreshAndStaysUnlocked) {
         EXPECT_EQ(GameConstants::wctournamentSave + GameConstants::leaguaeSave, mishap ? 0 : 2);
         EXPECT_EQ(GameConstants::isLeaguae_Unlocked(), 1);
     }
+}
+
+TEST_F(Saves, GroupRecordsNameNobodyWhetherStoredAsNullOrAsTheEmptyNameOfEarlierVersions) {
+    // Written as earlier versions of the game wrote the group table: every name an empty string.
+    const std::string earlier = fixture("peer_groups_empty_names.dat");
+    overwrite("wcTeamInfo.dat", earlier);
+    EXPECT_EQ(loadListFile<tournamentTeam>("wcTeamInfo.dat", anyLength).value().front().PlayerName, "");
+
+    ASSERT_TRUE(GameStorage::wcLoad());
+    const std::vector<tournamentTeam> groups = GameConstants::wcPlayingTeams;
+    EXPECT_EQ(groups.front(), (tournamentTeam{{"Brazil", 4, 0, 1, 0, 1, true, true}, std::nullopt}));
+    EXPECT_EQ(groups.back(), (tournamentTeam{{"DTN", 1, 1, 0, 1, 1, false, false}, std::nullopt}));
+
+    GameStorage::wcSave(groups);
+    const auto stored = engine::decodeRecordList(engine::readFile(engine::dataFile("wcTeamInfo.dat")).value()).value();
+    ASSERT_EQ(stored.size(), 8u);
+    for (const engine::Record& record : stored)
+        EXPECT_EQ(record.members.at(1), (engine::Record::Member{"PlayerName", engine::Record::Text()}));
+    GameConstants::wcPlayingTeams.clear();
+    ASSERT_TRUE(GameStorage::wcLoad());
+    EXPECT_EQ(GameConstants::wcPlayingTeams, groups);
 }
 
 TEST_F(Saves, TeamIndexesAndRegionsOutsideTheirTablesAreClamped) {

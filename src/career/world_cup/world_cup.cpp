@@ -46,7 +46,7 @@ void adoptStoredCup() {
     for (auto* round : {&GameConstants::wcSFTeams, &GameConstants::wcFinalTeams}) {
         for (tournamentTeam& team : *round) {
             follow(team.name);
-            follow(team.PlayerName);
+            if (team.PlayerName) follow(*team.PlayerName);
         }
     }
     follow(GameConstants::winningTeamName);

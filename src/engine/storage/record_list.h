@@ -11,8 +11,9 @@
 namespace engine {
 
 struct Record {
-    /// A null string is read as an empty one.
-    using Value = std::variant<std::string, std::int32_t, float, bool>;
+    /// A string member, which may be null.
+    using Text = std::optional<std::string>;
+    using Value = std::variant<Text, std::int32_t, float, bool>;
     struct Member {
         std::string name;
         Value value;
@@ -26,7 +27,8 @@ struct Record {
     bool operator==(const Record&) const = default;
 };
 
-/// Records of one class name must have the same members.
+/// Records of one class name must have the same members. The item array is as long as the capacity of a list grown one
+/// record at a time: none for no records, else 4 doubled until they fit. Its spare slots are null.
 std::string encodeRecordList(const std::vector<Record>& records, std::string_view libraryName);
 
 /// Nothing if the bytes are not such a list. Any input is safe: time and memory are bounded by its length.

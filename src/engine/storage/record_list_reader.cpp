@@ -189,8 +189,8 @@ private:
         return std::string(text);
     }
 
-    Record::Value toValue(Null) { return std::string(); }
-    Record::Value toValue(Reference text) { return copyOf(resolve<std::string_view>(text)); }
+    Record::Value toValue(Null) { return Record::Text(); }
+    Record::Value toValue(Reference text) { return Record::Text(copyOf(resolve<std::string_view>(text))); }
     Record::Value toValue(auto primitive) { return primitive; }
 
     Record toRecord(const Instance& instance) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <bit>
 #include <map>
 
 #include "engine/storage/record_list.h"
@@ -12,6 +14,15 @@ constexpr std::int32_t kListId = 1;
 constexpr std::int32_t kArrayId = 2;
 constexpr std::int32_t kLibraryId = 3;
 constexpr std::int32_t kFirstRecordId = 4;
+/// A list grown one record at a time makes room for this many at its first record, and doubles its room when full.
+constexpr std::uint32_t kFirstCapacity = 4;
+/// The longest run of nulls that the short form counts in its one byte.
+constexpr std::int32_t kLongestShortNullRun = 255;
+
+std::int32_t capacityFor(std::int32_t count) {
+    if (count == 0) return 0;
+    return static_cast<std::int32_t>(std::max(kFirstCapacity, std::bit_ceil(static_cast<std::uint32_t>(count))));
+}
 
 class Writer {
 public:
@@ -26,8 +37,10 @@ public:
             PrimitiveType::Int32);
         put(RecordType::MemberReference, kArrayId, count, count);
 
-        put(RecordType::ObjectArray, kArrayId, count);
+        const std::int32_t capacity = capacityFor(count);
+        put(RecordType::ObjectArray, kArrayId, capacity);
         for (std::int32_t i = 0; i < count; ++i) put(RecordType::MemberReference, kFirstRecordId + i);
+        putNulls(capacity - count);
         if (count > 0) put(RecordType::Library, kLibraryId, libraryName);
         for (std::int32_t i = 0; i < count; ++i) putRecord(records[i], kFirstRecordId + i);
         put(RecordType::MessageEnd);
@@ -47,12 +60,18 @@ private:
         (bytes_ += static_cast<char>(length)) += text;
     }
 
+    void putNulls(std::int32_t count) {
+        if (count == 1) put(RecordType::Null);
+        if (count > 1 && count <= kLongestShortNullRun) put(RecordType::ShortNullRun, static_cast<std::uint8_t>(count));
+        if (count > kLongestShortNullRun) put(RecordType::LongNullRun, count);
+    }
+
     void putClass(const Record& record, std::int32_t id) {
         put(RecordType::ClassWithMembersAndTypes, id, record.className,
             static_cast<std::int32_t>(record.members.size()));
         for (const auto& member : record.members) put(member.name);
         for (const auto& member : record.members) {
-            put(std::holds_alternative<std::string>(member.value) ? BinaryType::String : BinaryType::Primitive);
+            put(std::holds_alternative<Record::Text>(member.value) ? BinaryType::String : BinaryType::Primitive);
         }
         for (const auto& member : record.members) {
             if (std::holds_alternative<std::int32_t>(member.value)) put(PrimitiveType::Int32);
@@ -71,9 +90,10 @@ private:
 
     void putMember(auto primitive) { put(primitive); }
 
-    void putMember(const std::string& text) {
-        const auto [entry, isNew] = stringIds_.try_emplace(text, nextStringId_);
-        isNew ? put(RecordType::String, nextStringId_++, text) : put(RecordType::MemberReference, entry->second);
+    void putMember(const Record::Text& text) {
+        if (!text) return put(RecordType::Null);
+        const auto [entry, isNew] = stringIds_.try_emplace(*text, nextStringId_);
+        isNew ? put(RecordType::String, nextStringId_++, *text) : put(RecordType::MemberReference, entry->second);
     }
 
     std::string bytes_;
