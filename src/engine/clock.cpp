@@ -1,5 +1,7 @@
 #include "engine/clock.h"
 
+#include "engine/launch.h"
+
 namespace engine {
 namespace {
 
@@ -9,6 +11,7 @@ float scale = 1;
 int holds = 0;
 float scaleOfThisFrame = 1;
 std::function<LocalTime()> localTimeSource;
+const LaunchStep restart{StartingValues(frames, scaledFrames, scale, holds, scaleOfThisFrame, localTimeSource)};
 
 }  // namespace
 
