@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "content/catalogue.h"
+#include "engine/launch.h"
 #include "engine/random.h"
 #include "engine/scene/scene.h"
 #include "engine/settings.h"
@@ -13,10 +14,17 @@
 #include "platform/services/install.h"
 #include "shell/setting_changes.h"
 #include "state/game_constants.h"
+#include "state/game_statics.h"
 
 namespace app {
 
+void beginLaunch() {
+    engine::beginLaunch();
+    GameStatics::restore();
+}
+
 void assembleGame(const GameSetup& setup) {
+    beginLaunch();
     engine::setAssetFolder(platform::assetFolder());
     engine::settings::load(engine::assetFile("data/settings.json"));
     if (!setup.settingsFile.empty()) engine::settings::load(setup.settingsFile);

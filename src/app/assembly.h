@@ -17,8 +17,11 @@ struct GameSetup {
     bool unattended = false;
 };
 
-/// Puts the game together and asks for its first scene, ready for `engine::runFrame`. Once a process.
-/// Throws `std::runtime_error` if the setup cannot be used.
+/// Returns the engine and the game to where a new process finds them, whatever an earlier launch left behind.
+void beginLaunch();
+
+/// Begins a launch, puts the game together and asks for its first scene, ready for `engine::runFrame`. The host
+/// gives its screen size, clock and loudspeaker afterwards. Throws `std::runtime_error` if the setup cannot be used.
 void assembleGame(const GameSetup& setup);
 
 }  // namespace app

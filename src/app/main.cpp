@@ -21,13 +21,13 @@ Usage: brendavor [OPTION]...
 )";
 
 void play(const app::Arguments& arguments) {
-    engine::setLocalTimeSource(platform::wallClock);
     app::assembleGame({
         .dataFolder = arguments.has("--data-dir") ? arguments.value("--data-dir") : platform::userDataFolder().string(),
         .settingsFile = arguments.value("--settings"),
         .seed = std::random_device{}(),
         .firstScene = arguments.value("--scene"),
     });
+    engine::setLocalTimeSource(platform::wallClock);
     platform::Window window({.fullscreen = arguments.has("--fullscreen")});
     app::runMainLoop(window);
 }

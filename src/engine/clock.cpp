@@ -2,6 +2,8 @@
 
 #include <fmt/chrono.h>
 
+#include "engine/launch.h"
+
 namespace engine {
 namespace {
 
@@ -11,6 +13,7 @@ float scale = 1;
 int holds = 0;
 float scaleOfThisFrame = 1;
 std::function<LocalTime()> localTimeSource;
+const LaunchStep restart{StartingValues(frames, scaledFrames, scale, holds, scaleOfThisFrame, localTimeSource)};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/clock.h"
 #include "engine/input/input.h"
+#include "engine/launch.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
@@ -15,6 +16,7 @@ namespace {
 
 bool quitRequested = false;
 bool background = false;
+const LaunchStep restart{StartingValues(quitRequested, background)};
 
 }  // namespace
 

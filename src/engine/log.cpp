@@ -2,11 +2,14 @@
 
 #include <cstdio>
 
+#include "engine/launch.h"
+
 namespace engine {
 namespace {
 
 std::function<void(std::string_view)> logSink;
 int faults = 0;
+const LaunchStep restart{StartingValues(logSink, faults)};
 
 }  // namespace
 

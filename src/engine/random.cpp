@@ -1,9 +1,12 @@
 #include "engine/random.h"
 
+#include "engine/launch.h"
+
 namespace engine {
 namespace {
 
 Random gameRandom;
+const LaunchStep reseed{StartingValues(gameRandom)};
 
 }  // namespace
 

@@ -3,12 +3,14 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/launch.h"
 #include "engine/storage/files.h"
 
 namespace engine::settings {
 namespace {
 
 nlohmann::json values = nlohmann::json::object();
+const LaunchStep forgetValues{StartingValues(values)};
 
 }  // namespace
 

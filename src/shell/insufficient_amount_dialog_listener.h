@@ -25,6 +25,8 @@ public:
     void unlockButtonClicked();
 
 private:
+    friend class GameStatics;
+
     void onCreate() override;
 
     static inline bool offersUnlock_ = false;

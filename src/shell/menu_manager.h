@@ -41,6 +41,8 @@ public:
     static void returnHome();
 
 private:
+    friend class GameStatics;
+
     void onCreate() override;
     void onStart() override;
     void openFirstScreen(bool homeWasAskedFor);

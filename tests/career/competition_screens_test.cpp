@@ -17,6 +17,7 @@
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/template_paths.h"
+#include "support/fixtures.h"
 #include "support/menus.h"
 
 namespace {
@@ -50,7 +51,7 @@ void winCupUpTo(Game& game, int matches) {
 }
 
 TEST_F(CompetitionScreens, ALeagueFromAnotherWriterGoesOnAndBackingOutSkipsNobody) {
-    std::filesystem::copy_file("fixtures/peer_league.dat", folder.path() / "saveleaguage.dat");
+    std::filesystem::copy_file(fixturePath("peer_league.dat"), folder.path() / "saveleaguage.dat");
     launch([](Game& game) {
         engine::prefs::setInt("leaguaeSave", 1);
         engine::prefs::setInt("leaguaeMatchNumber", 2);

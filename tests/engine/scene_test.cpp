@@ -55,7 +55,13 @@ struct Ticker : Behaviour {
     static std::array<int, 4> counts() { return {calls, repeats, resumes, tweens}; }
 };
 
-TEST(Scene, HooksRunInTheOrderOfTheFrame) {
+/// Starts with no events: those that an earlier test's objects note as they go at the start of this one are not its.
+class Scene : public testing::Test {
+protected:
+    Scene() { events.clear(); }
+};
+
+TEST_F(Scene, HooksRunInTheOrderOfTheFrame) {
     defineScene("Two", [] {
         spawn("a").add<Witness>().callAfter(0, &Witness::call);
         spawn("b").add<Witness>();
@@ -71,7 +77,7 @@ TEST(Scene, HooksRunInTheOrderOfTheFrame) {
                                           "b disable", "b destroy"));
 }
 
-TEST(Scene, AnInactiveObjectIsNeitherCreatedNorFoundUntilItBecomesActive) {
+TEST_F(Scene, AnInactiveObjectIsNeitherCreatedNorFoundUntilItBecomesActive) {
     defineTemplate("Hidden", [](Object& root) {
         Object& child = root.addChild("child");
         child.tag = "wanted";
@@ -87,7 +93,7 @@ TEST(Scene, AnInactiveObjectIsNeitherCreatedNorFoundUntilItBecomesActive) {
     EXPECT_EQ(findByTag("wanted")->parent(), first.get());
 }
 
-TEST(Scene, AHandleEmptiesAtTheEndOfTheFrameAndFollowingItOnlyAbandonsThatHook) {
+TEST_F(Scene, AHandleEmptiesAtTheEndOfTheFrameAndFollowingItOnlyAbandonsThatHook) {
     struct Follower : Behaviour {
         Handle<Object> target;
         void onFrame() override { events.push_back(target->name); }
@@ -106,7 +112,7 @@ TEST(Scene, AHandleEmptiesAtTheEndOfTheFrameAndFollowingItOnlyAbandonsThatHook) 
     EXPECT_EQ(takeEvents().back(), "next late");
 }
 
-TEST(Scene, CallsRoutinesAndTweensKeepGameTimeAndDieWithTheirOwner) {
+TEST_F(Scene, CallsRoutinesAndTweensKeepGameTimeAndDieWithTheirOwner) {
     Object& owner = spawn("owner");
     owner.add<Ticker>();
     runFrames(59);
@@ -125,7 +131,7 @@ TEST(Scene, CallsRoutinesAndTweensKeepGameTimeAndDieWithTheirOwner) {
     EXPECT_THAT(Ticker::counts(), ElementsAre(0, 0, 0, 0));
 }
 
-TEST(Scene, AtTimeScaleZeroOnlyFrameHooksAndUnscaledTweensGoOn) {
+TEST_F(Scene, AtTimeScaleZeroOnlyFrameHooksAndUnscaledTweensGoOn) {
     setTimeScale(0);
     Object& paused = spawn("paused");
     paused.add<Ticker>();
@@ -140,7 +146,7 @@ TEST(Scene, AtTimeScaleZeroOnlyFrameHooksAndUnscaledTweensGoOn) {
                 ElementsAre("paused create", "paused enable", "paused start", "paused frame", "paused late"));
 }
 
-TEST(Scene, InABackgroundLoadTheOldSceneRunsOnAndTheLastRequestWins) {
+TEST_F(Scene, InABackgroundLoadTheOldSceneRunsOnAndTheLastRequestWins) {
     for (const char* name : {"First", "Second"}) defineScene(name, [name] { spawn(name); });
     const Handle<Object> passing = spawn("passing"), kept = spawn("kept");
     kept->keepAcrossScenes();

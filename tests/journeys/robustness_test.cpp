@@ -171,8 +171,8 @@ TEST_P(Kills, FiftyAtRandomMomentsOfPlayLeaveWholeSaves) {
         const pid_t player = ::fork();
         ASSERT_GE(player, 0);
         if (player == 0) {
-            engine::redirectLog([](std::string_view) {});
             Game game(setup);
+            engine::redirectLog([](std::string_view) {});
             reachMainMenu(game);
             std::signal(SIGALRM, [](int) { std::raise(SIGKILL); });
             ::ualarm(engine::Random(seed).integer(1, 400'000), 0);

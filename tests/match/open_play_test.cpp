@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/log.h"
 #include "match_fixture.h"
 #include "playtest/match_report.h"
 #include "presentation/hud/hud_button_listener.h"
@@ -122,11 +123,37 @@ TEST_F(Soak, MatchesWithBombsOrAShortSquadAreSoundToo) {
     }
 }
 
+constexpr int kLastQuarterHour = 1;
+
 TEST_F(Soak, TheSameSeedAndInputGiveTheSameMatch) {
-    constexpr int kLastQuarterHour = 1;
     const double first = watch(playtest::BotStyle::Play, kLastQuarterHour, 5).fingerprint;
     EXPECT_EQ(watch(playtest::BotStyle::Play, kLastQuarterHour, 5).fingerprint, first);
     EXPECT_NE(watch(playtest::BotStyle::Play, kLastQuarterHour, 6).fingerprint, first);
+}
+
+TEST_F(Soak, ALaunchAfterAnotherInTheSameProcessPlaysAsInANewOne) {
+    const double inNewProcess = watch(playtest::BotStyle::Play, kLastQuarterHour, 5).fingerprint;
+    // Both launches here, in the test's own process, each with a data folder of its own.
+    const auto startMatch = [&](Game& game, int opponent) {
+        ASSERT_TRUE(game.waitUntil([] { return bool(CoreLevels::instance); }, 30));
+        playtest::loadMatch(game, GameMode::QUICK_MATCH, "America", opponent);
+    };
+    {
+        const ScratchFolder earlier;
+        setup.dataFolder = earlier.path();
+        setup.seed = 6;
+        Game game(setup, screenSize);
+        startMatch(game, 12);
+        playtest::kickOff(game);
+        game.wait(20);
+    }
+    const ScratchFolder fresh;
+    setup.dataFolder = fresh.path();
+    setup.seed = 5;
+    Game game(setup, screenSize);
+    startMatch(game, kLastQuarterHour);
+    EXPECT_EQ(playtest::watchMatch(game, playtest::BotStyle::Play).fingerprint, inNewProcess);
+    EXPECT_EQ(engine::faultCount(), 0);
 }
 
 }  // namespace

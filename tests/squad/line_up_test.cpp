@@ -6,6 +6,7 @@
 #include "squad/line_up/player_skills_manager.h"
 #include "state/controller_script.h"
 #include "state/list_files.h"
+#include "support/fixtures.h"
 #include "support/menus.h"
 
 namespace {
@@ -20,7 +21,7 @@ protected:
     fs::path squadFile() const { return folder.path() / "PlayerListInfo.dat"; }
 
     /// Sixteen members, written by another serialiser: "Zoë", then "Peer1" to "Peer15", in shirts 70 to 85.
-    void useFixtureSquad() { fs::copy_file("fixtures/squad_of_sixteen.dat", squadFile()); }
+    void useFixtureSquad() { fs::copy_file(fixturePath("squad_of_sixteen.dat"), squadFile()); }
 
     static PlayerLineUpManager& open(Game& game) {
         reachMainMenu(game);

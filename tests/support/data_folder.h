@@ -7,6 +7,7 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "support/fixtures.h"
 #include "support/scratch_folder.h"
 
 /// A test of what is stored, with an empty data folder and no running game.
@@ -22,9 +23,7 @@ protected:
     void overwrite(std::string_view name, std::string_view bytes) { std::ofstream(engine::dataFile(name)) << bytes; }
     bool exists(std::string_view name) { return std::filesystem::exists(engine::dataFile(name)); }
 
-    static std::string fixture(std::string_view name) {
-        return engine::readFile(std::filesystem::path("fixtures") / name).value();
-    }
+    static std::string fixture(std::string_view name) { return engine::readFile(fixturePath(name)).value(); }
 
     ScratchFolder folder;
 };

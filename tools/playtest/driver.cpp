@@ -31,9 +31,9 @@ struct Driver::Display {
 
 Driver::Driver(app::GameSetup setup, glm::ivec2 screenSize) {
     setup.unattended = true;
+    app::assembleGame(setup);
     engine::setScreenSize(screenSize);
     setDate(kDefaultDate);
-    app::assembleGame(setup);
     runFrames(1);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 #include "engine/input/input.h"
 #include "playtest/screen_reading.h"
+#include "playtest/stick_finger.h"
 
 namespace playtest {
 
@@ -20,7 +21,8 @@ struct Timings {
 };
 
 /// Runs the real game on a virtual clock and plays it through the same input path as a person.
-/// There can be one in a process. What cannot be done throws `std::runtime_error`.
+/// There can be one at a time in a process, and each begins a new launch. What cannot be done throws
+/// `std::runtime_error`.
 class Driver {
 public:
     explicit Driver(app::GameSetup setup, glm::ivec2 screenSize = {1280, 720});
@@ -41,6 +43,8 @@ public:
     void type(std::string_view text);
 
     void setDate(engine::LocalTime now);
+    /// The thumb that a script holds on the on-screen stick.
+    StickFinger& scriptThumb() { return scriptThumb_; }
     void shot(const std::filesystem::path& png);
     Timings bench(int frames);
 
@@ -50,6 +54,7 @@ private:
 
     std::unique_ptr<Display> display_;
     std::function<void()> autopilot_;
+    StickFinger scriptThumb_;
 };
 
 }  // namespace playtest

@@ -25,9 +25,8 @@ void score(Driver&, Words& words, json&) {
 }
 
 void stick(Driver& game, Words& words, json&) {
-    static StickFinger thumb;
     const engine::Vec2 axes{words.next<float>(), words.next<float>()};
-    if (!thumb.hold(glm::clamp(axes, -1.0f, 1.0f))) throw std::runtime_error("no stick is on the screen");
+    if (!game.scriptThumb().hold(glm::clamp(axes, -1.0f, 1.0f))) throw std::runtime_error("no stick is on the screen");
     game.runFrames(1);
 }
 

@@ -42,12 +42,13 @@ struct Outcome {
 Outcome play(int number) {
     const Pairing& pairing = kPairings[number % kPairings.size()];
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("brendavor-soak-{}", ::getpid());
-    engine::redirectLog([](std::string_view line) {
-        if (line.starts_with("fault:")) fmt::print(stderr, "{}\n", line);
-    });
     Outcome outcome;
     {
         Driver game({.dataFolder = folder, .seed = number + 1u});
+        // After the launch has begun, which sends the log to standard error.
+        engine::redirectLog([](std::string_view line) {
+            if (line.starts_with("fault:")) fmt::print(stderr, "{}\n", line);
+        });
         game.waitUntil([] { return bool(CoreLevels::instance); }, 60);
         loadMatch(game, GameMode::QUICK_MATCH, "America", pairing.opponent);
         setScore(0, 0);
@@ -60,7 +61,7 @@ Outcome play(int number) {
     return outcome;
 }
 
-/// The game's state is static, so every match gets a process of its own. One that crashes leaves an empty report.
+/// Every match gets a process of its own, so that they run side by side. One that crashes leaves an empty report.
 std::vector<Outcome> playAll(int count, int jobs) {
     const std::size_t bytes = count * sizeof(Outcome);
     void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);

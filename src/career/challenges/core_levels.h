@@ -32,6 +32,8 @@ public:
     void AlertDialogConfirmButtonClicked();
 
 private:
+    friend class GameStatics;
+
     void onPhysicsStep() override;
 
     bool isChallengeMet(const CoreGame& game) const;

@@ -5,11 +5,13 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/clock.h"
+#include "engine/launch.h"
 
 namespace engine {
 namespace {
 
 AudioOutput* loudspeaker = nullptr;
+const LaunchStep forgetLoudspeaker{StartingValues(loudspeaker)};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/launch.h"
 #include "engine/scene/guard.h"
 
 namespace engine {
@@ -14,7 +15,10 @@ class Service {
 public:
     virtual ~Service() = default;
 
-    static void install(std::unique_ptr<Interface> implementation) { installed_ = std::move(implementation); }
+    static void install(std::unique_ptr<Interface> implementation) {
+        static const LaunchStep uninstall([] { installed_.reset(); });
+        installed_ = std::move(implementation);
+    }
 
     /// Throws `std::logic_error` if none was installed.
     static Interface& get() {

@@ -6,6 +6,8 @@
 #include <deque>
 #include <variant>
 
+#include "engine/launch.h"
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,7 @@ std::bitset<kKeyCount> held, changed;
 std::string typed;
 Vec2 stick;
 bool touchSeen = false;
+const LaunchStep forgetInput{StartingValues(queue, fingers, held, changed, typed, stick, touchSeen)};
 
 bool isLifted(const Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;

@@ -4,7 +4,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <list>
+#include <memory>
 
+#include "engine/launch.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/touch_log.h"
 #include "engine/scene/object.h"
@@ -290,10 +292,18 @@ std::vector<RayHit> Simulation::castRay(Vec3 from, Vec3 to) {
     return hits;
 }
 
-static Simulation& simulation() {
-    static Simulation instance;
-    return instance;
+namespace {
+
+/// Made anew for every launch, so that Bullet's caches and orders begin as in a new process.
+std::unique_ptr<Simulation> current;
+const LaunchStep forgetSimulation([] { current.reset(); });
+
+Simulation& simulation() {
+    if (!current) current = std::make_unique<Simulation>();
+    return *current;
 }
+
+}  // namespace
 
 std::vector<RayHit> castRay(Vec3 origin, Vec3 direction, float distance) {
     const Vec3 reach = normalised(direction) * distance;

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/launch.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr float kReferenceAspect = 16.0f / 9;
 Vec2 screenPixels{1280, 720};
+const LaunchStep forgetScreen{StartingValues(screenPixels)};
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/launch.h"
+
 namespace engine {
 
 void reportMissingResource(std::string_view path);
@@ -17,7 +19,10 @@ class Resources {
 public:
     using Factory = std::function<std::shared_ptr<T>()>;
 
-    static void define(std::string_view path, Factory make) { entries_[std::string(path)] = {std::move(make), {}}; }
+    static void define(std::string_view path, Factory make) {
+        static const LaunchStep forget([] { entries_.clear(); });
+        entries_[std::string(path)] = {std::move(make), {}};
+    }
     static bool exists(std::string_view path) { return entries_.contains(path); }
 
     /// An unknown path is a fault and gives null.

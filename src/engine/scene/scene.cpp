@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/clock.h"
+#include "engine/launch.h"
 #include "engine/log.h"
 #include "engine/scene/world.h"
 
@@ -28,6 +29,7 @@ std::vector<SceneDefinition> scenes;
 std::map<std::string, int, std::less<>> sceneIndexByName;
 std::optional<LoadRequest> request;
 int currentIndex = -1;
+const LaunchStep forgetScenes{StartingValues(templates, scenes, sceneIndexByName, request, currentIndex)};
 
 void requestLoad(std::string_view name, int frames) {
     const auto found = sceneIndexByName.find(name);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/clock.h"
+#include "engine/launch.h"
 #include "engine/scene/guard.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ struct Tween {
 };
 
 std::list<Tween> tweens;
+const LaunchStep forgetTweens{StartingValues(tweens)};
 
 void stopRivals(const Tween& winner) {
     if (winner.property == Property::Other) return;

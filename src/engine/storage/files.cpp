@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/launch.h"
 #include "engine/log.h"
 #include "engine/storage/journal.h"
 
@@ -23,6 +24,7 @@ fs::path assetFolder;
 FileContents pending;
 bool journalExists = false;
 int openTransactions = 0;
+const LaunchStep forgetFolders{StartingValues(dataFolder, assetFolder, pending, journalExists, openTransactions)};
 
 /// Opens the file or folder, lets `use` work on it, then syncs and closes it. True when every step succeeded.
 bool withSynced(const fs::path& path, int flags, auto&& use) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/launch.h"
 #include "engine/storage/files.h"
 
 namespace engine::prefs {
@@ -18,6 +19,7 @@ constexpr std::string_view kPreviousFile = "preferences.previous.json";
 
 std::map<std::string, Value, std::less<>> values;
 bool unsaved = false;
+const LaunchStep forgetValues{StartingValues(values, unsaved)};
 
 template <class T>
 const T* lookUp(std::string_view key) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/launch.h"
 #include "engine/render/camera.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/font.h"
@@ -12,6 +13,7 @@ namespace {
 
 float reservedTop = 0;
 float reservedBottom = 0;
+const LaunchStep forgetReserves{StartingValues(reservedTop, reservedBottom)};
 
 Rect freeArea() {
     return {{0, reservedTop}, glm::max(screenSize() - Vec2(0, reservedTop + reservedBottom), Vec2{1})};

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/launch.h"
 #include "engine/log.h"
 #include "engine/storage/files.h"
 
@@ -16,6 +17,7 @@ std::map<std::string, ByLanguage, std::less<>> translations;
 std::set<std::string> languages;
 std::set<std::string> untranslated;
 std::string currentLanguage = "ENGLISH";
+const LaunchStep forgetTexts{StartingValues(translations, languages, untranslated, currentLanguage)};
 
 void loadFile(const std::filesystem::path& file) try {
     const auto document = nlohmann::json::parse(readFile(file).value_or(""));

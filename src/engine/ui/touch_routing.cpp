@@ -5,6 +5,7 @@
 #include <ranges>
 #include <utility>
 
+#include "engine/launch.h"
 #include "engine/render/camera.h"
 #include "engine/scene/guard.h"
 #include "engine/ui/canvas.h"
@@ -15,6 +16,7 @@ namespace {
 std::map<int, Handle<Control>> heldByFinger;
 std::map<Key, Handle<Control>> heldByKey;
 Handle<Control> typingInto;
+const LaunchStep letGo{StartingValues(heldByFinger, heldByKey, typingInto)};
 
 Handle<Control> controlAt(const std::vector<LaidOutCanvas>& canvases, Vec2 pixel) {
     if (!Rect{{}, screenSize()}.contains(pixel)) return {};
