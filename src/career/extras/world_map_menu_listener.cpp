@@ -1,7 +1,5 @@
 #include "career/extras/world_map_menu_listener.h"
 
-#include <algorithm>
-
 #include "career/world_map/world_map_link.h"
 #include "engine/device/analytics.h"
 #include "engine/log.h"
@@ -17,8 +15,8 @@ void WorldMapMenuListener::openPromoGame() {
 }
 
 void WorldMapMenuListener::highlight(const OpenContinents& open) {
-    const auto furthest = open.rend() - std::ranges::find(open.rbegin(), open.rend(), true) - 1;
-    for (std::ptrdiff_t index = 0; index < std::ssize(continents); ++index) {
+    const std::size_t furthest = furthestOpen(open);
+    for (std::size_t index = 0; index < continents.size(); ++index) {
         continents[index]->get<engine::TweenColour>()->setEnabled(index == furthest);
     }
 }

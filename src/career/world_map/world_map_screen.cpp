@@ -1,5 +1,7 @@
 #include "career/world_map/world_map_screen.h"
 
+#include <algorithm>
+
 #include "career/challenges/core_levels.h"
 #include "career/world_map/world_map_progress.h"
 #include "engine/ui/localisation.h"
@@ -37,14 +39,17 @@ void WorldMapScreen::Starter() {
     countryList->setActive(false);
 
     OpenContinents open{};
-    std::size_t furthest = 0;
     for (std::size_t index = 0; index < kContinents.size(); ++index) {
         open[index] = GameConstants::isItemUnlocked(kContinents[index]);
         continentLocks[index]->setActive(!open[index]);
-        if (open[index]) furthest = index;
     }
-    pointer->setParent(pointerPlaces[furthest].get());
+    pointer->setParent(pointerPlaces[furthestOpen(open)].get());
     highlight(open);
+}
+
+std::size_t WorldMapScreen::furthestOpen(const OpenContinents& open) {
+    const auto last = std::ranges::find(open.rbegin(), open.rend(), true);
+    return last == open.rend() ? 0 : static_cast<std::size_t>(open.rend() - last - 1);
 }
 
 void WorldMapScreen::SelectContinent(engine::Object& continent) {

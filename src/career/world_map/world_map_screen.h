@@ -46,6 +46,8 @@ protected:
     static constexpr std::string_view kLockedContinentText = "Win against all the team of current region to unlock me.";
     /// Whether each continent is open, in map order.
     using OpenContinents = std::array<bool, world_map::kContinents.size()>;
+    /// The last open one in map order; America is always open.
+    static std::size_t furthestOpen(const OpenContinents& open);
 
     void backNow();
 

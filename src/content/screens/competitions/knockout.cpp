@@ -4,7 +4,6 @@
 #include "career/knockout/tournament_post_match_summary.h"
 #include "content/art/trophies.h"
 #include "content/screens/competitions/pieces.h"
-#include "content/screens/result_layout.h"
 #include "engine/scene/scene.h"
 #include "state/game_constants.h"
 
@@ -65,18 +64,13 @@ void buildBracket(Object& root) {
 }
 
 void buildMatchEnd(Object& root) {
-    auto& screen = root.add<TournamentPostMatchSummary>();
-    resultScreen(root, screen, {
-        .subtitle = text("Knockout").colour(kSoftText),
-        .details = row({picture(kKnockoutTrophy, 100, 100), title().as(screen.roundLabel)}).gap(kGap),
-        .actions = {
-            button("Back", "bracket").as(screen.mainmenuButton)
-                .onTap(screen, HANDLER(TournamentPostMatchSummary, QuitMatchButtonClicked)),
-            paidReplayButton(GameConstants::coinsToRestartSuddenDeathMatch).as(screen.restartButton)
-                .onTap(screen, HANDLER(TournamentPostMatchSummary, restartButtonClicked)),
-            mainButton("Next", "right").as(screen.nextMatchButton)
-                .onTap(screen, HANDLER(TournamentPostMatchSummary, nextMatchButtonClicked)),
-        },
+    cupMatchEnd(root, root.add<TournamentPostMatchSummary>(), {
+        .competition = "Knockout",
+        .trophyPath = kKnockoutTrophy,
+        .replayPrice = GameConstants::coinsToRestartSuddenDeathMatch,
+        .back = HANDLER(TournamentPostMatchSummary, QuitMatchButtonClicked),
+        .replay = HANDLER(TournamentPostMatchSummary, restartButtonClicked),
+        .next = HANDLER(TournamentPostMatchSummary, nextMatchButtonClicked),
     });
 }
 

@@ -3,6 +3,7 @@
 #include "career/competitions/competition_dialog.h"
 #include "career/competitions/team_widgets.h"
 #include "content/screens/kit.h"
+#include "content/screens/result_layout.h"
 
 /// What the tables, brackets and dialogs of the competitions are made of.
 namespace content {
@@ -33,6 +34,28 @@ Node bracketLine(engine::Vec2 from, engine::Vec2 to);
 
 /// The button of a replay, with its price.
 Node paidReplayButton(int price);
+/// What tells apart the end screens of a cup's match: the world cup's and the knockout's.
+template <class Screen>
+struct CupMatchEnd {
+    std::string_view competition, trophyPath;
+    int replayPrice;
+    engine::Handler<void (Screen::*)()> back, replay, next;
+};
+
+/// The end screen of a cup's match: the round beside the trophy, and back, a paid replay and the next match.
+template <class Screen>
+void cupMatchEnd(Object& root, Screen& screen, CupMatchEnd<Screen> parts) {
+    resultScreen(root, screen, {
+        .subtitle = text(parts.competition).colour(theme::kSoftText),
+        .details = row({picture(parts.trophyPath, 100, 100), title().as(screen.roundLabel)}).gap(theme::kGap),
+        .actions = {
+            button("Back", "bracket").as(screen.mainmenuButton).onTap(screen, parts.back),
+            paidReplayButton(parts.replayPrice).as(screen.restartButton).onTap(screen, parts.replay),
+            mainButton("Next", "right").as(screen.nextMatchButton).onTap(screen, parts.next),
+        },
+    });
+}
+
 /// A dialog with a sad picture and a question.
 void setbackDialog(Object& root, CompetitionDialog& fields, Node confirm, Node close);
 /// The dialog that hands over a prize. In the victory scene it stands aside, so that the celebration shows.

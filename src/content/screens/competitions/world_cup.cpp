@@ -4,7 +4,6 @@
 #include "career/world_cup/wc_knock_out_stage.h"
 #include "content/art/trophies.h"
 #include "content/screens/competitions/pieces.h"
-#include "content/screens/result_layout.h"
 #include "engine/scene/scene.h"
 #include "state/game_constants.h"
 
@@ -107,18 +106,13 @@ void buildKnockouts(Object& root) {
 }
 
 void buildMatchEnd(Object& root) {
-    auto& screen = root.add<wcEndMatchSummary>();
-    resultScreen(root, screen, {
-        .subtitle = text("World Cup").colour(kSoftText),
-        .details = row({picture(kWorldCupTrophy, 100, 100), title().as(screen.roundLabel)}).gap(kGap),
-        .actions = {
-            button("Back", "bracket").as(screen.mainmenuButton)
-                .onTap(screen, HANDLER(wcEndMatchSummary, QuitMatchButtonClicked)),
-            paidReplayButton(GameConstants::coinsToRestartwcMatch).as(screen.restartButton)
-                .onTap(screen, HANDLER(wcEndMatchSummary, restartButtonClicked)),
-            mainButton("Next", "right").as(screen.nextMatchButton)
-                .onTap(screen, HANDLER(wcEndMatchSummary, nextMatchButtonClicked)),
-        },
+    cupMatchEnd(root, root.add<wcEndMatchSummary>(), {
+        .competition = "World Cup",
+        .trophyPath = kWorldCupTrophy,
+        .replayPrice = GameConstants::coinsToRestartwcMatch,
+        .back = HANDLER(wcEndMatchSummary, QuitMatchButtonClicked),
+        .replay = HANDLER(wcEndMatchSummary, restartButtonClicked),
+        .next = HANDLER(wcEndMatchSummary, nextMatchButtonClicked),
     });
 }
 
